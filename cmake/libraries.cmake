@@ -1,0 +1,17 @@
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
