@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/base/services.h"
+
+namespace engine {
+
+// Game time, in seconds. A time scale of 0 stops everything that runs on deltaTime().
+class Clock {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+  // A longer stall counts as a frame of this length.
+  static constexpr float kLongestFrame = 0.1f;
+
+  void BeginFrame(float realSeconds) {
+    unscaledDeltaTime_ = std::clamp(realSeconds, 0.0f, kLongestFrame);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+    ++frame_;
+  }
+
+  float deltaTime() const { return deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  uint64_t frame() const { return frame_; }
+
+  float timeScale() const { return timeScale_; }
+  // Takes effect on deltaTime() with the next frame.
+  void SetTimeScale(float scale) { timeScale_ = std::max(scale, 0.0f); }
+
+ private:
+  float timeScale_ = 1;
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  uint64_t frame_ = 0;
+};
+
+inline float DeltaTime() { return Service<Clock>().deltaTime(); }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/data.h"
+
+namespace engine {
+
+// A place in a parsed file. Asking for what is not there raises a ContentError that names the
+// file and the JSON path.
+class DataNode {
+ public:
+  DataNode(Data root, std::string file);
+  static DataNode FromJson(std::string_view text, const std::string& file);
+
+  const Data& data() const { return *data_; }
+  const std::string& file() const { return document_->file; }
+
+  bool AsBool() const;
+  int AsInt() const;
+  float AsFloat() const;
+  const std::string& AsString() const;
+  std::vector<DataNode> Items() const;
+  std::vector<std::pair<std::string_view, DataNode>> Members() const;
+  std::optional<DataNode> Find(std::string_view key) const;
+  DataNode operator[](std::string_view key) const;
+
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  struct Document {
+    Data root;
+    std::string file;
+  };
+
+  DataNode At(const Data& data) const;
+  template <class T>
+  const T& Expect(std::string_view kind) const;
+
+  std::shared_ptr<const Document> document_;
+  const Data* data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/base/fields.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace engine {
+
+const Field* Fields::Find(std::string_view name) const {
+  const auto found = std::ranges::find(fields_, name, &Field::name);
+  return found == fields_.end() ? nullptr : &*found;
+}
+
+void Fields::Read(const DataNode& node, ReadContext& context,
+                  std::initializer_list<std::string_view> reserved) const {
+  for (const auto& [name, member] : node.Members()) {
+    if (std::ranges::count(reserved, name) > 0) continue;
+    if (const Field* field = Find(name)) {
+      field->Read(member, context);
+    } else if (!context.skipsUnknownMembers) {
+      member.Fail(fmt::format("unknown field \"{}\"", name));
+    }
+  }
+}
+
+Data::Object Fields::Write() const {
+  Data::Object object;
+  for (const Field& field : fields_) object[std::string(field.name())] = field.Write();
+  return object;
+}
+
+void Fields::CopyFrom(const Fields& twin, const CopyContext& context) const {
+  for (size_t i = 0; i < fields_.size(); ++i) fields_[i].CopyFrom(twin.fields_[i], context);
+}
+
+void ReadContext::ResolveLater(const DataNode& reference, Receiver) {
+  reference.Fail("only a scene or a template can refer to an object");
+}
+
+}  // namespace engine
