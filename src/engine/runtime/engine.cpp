@@ -1,0 +1,48 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/assets/asset_loader.h"
+#include "engine/assets/pool_manager.h"
+#include "engine/assets/template.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/base/type_registry.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+Engine::Engine(EngineSettings settings) {
+  services_.Add<Application>(std::move(settings.application));
+  services_.Add<Clock>();
+  services_.Add<Random>(settings.seed);
+  services_.Add<LayerNames>(LayerNames{std::move(settings.layers)});
+  services_.Add<TypeRegistry>();
+  services_.Add<ContentLibrary>(std::move(settings.content));
+  services_.Add<Scene>();
+  services_.Add<AssetLoader>();
+  services_.Add<PoolManager>();
+}
+
+// Behaviours say goodbye while every service is still there.
+Engine::~Engine() { Service<Scene>().DestroyAll(); }
+
+SceneObject& Engine::LoadScene(std::string_view address) {
+  return Service<Scene>().Adopt(ReadHierarchy(address));
+}
+
+void Engine::Frame(float realSeconds) {
+  auto& scene = Service<Scene>();
+  Service<Clock>().BeginFrame(realSeconds);
+
+  scene.RunStarts();
+  scene.RunFrameSteps();
+  Service<AssetLoader>().CompleteLoads();
+  scene.RunStarts();
+  scene.RunLateSteps();
+  scene.FreeDestroyed();
+}
+
+void Engine::NotifyPause(bool paused) { Service<Scene>().NotifyPause(paused); }
+
+void Engine::NotifyQuit() { Service<Scene>().NotifyQuit(); }
+
+}  // namespace engine
