@@ -11,6 +11,7 @@ template <class K, class V>
 class OrderedMap {
  public:
   using Entry = std::pair<K, V>;
+  using value_type = Entry;
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<Entry> entries) {
