@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/type_registry.h"
+#include "engine/render/stage.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ Engine::Engine(EngineSettings settings) {
   services_.Add<Scene>();
   services_.Add<AssetLoader>();
   services_.Add<PoolManager>();
+  services_.Add<Stage>();
+  RegisterRenderTypes(Service<TypeRegistry>());
 }
 
 // Behaviours say goodbye while every service is still there.

@@ -1,0 +1,61 @@
+#include "engine/assets/picture_header.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "engine/base/error.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngHeaderChunk = 12;
+constexpr size_t kPngWidth = 16;
+constexpr size_t kPngHeight = 20;
+constexpr size_t kPngShortestFile = 45;
+constexpr size_t kPngEndChunkFromEnd = 8;
+
+float BigEndianAt(std::string_view bytes, size_t offset) {
+  uint32_t number = 0;
+  for (char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<uint8_t>(byte);
+  return static_cast<float>(number);
+}
+
+// The rest of the tag from where the attribute's value begins.
+std::optional<std::string> Attribute(std::string_view tag, const std::string& name) {
+  for (size_t at = tag.find(name + "="); at != tag.npos; at = tag.find(name + "=", at + 1)) {
+    const size_t value = at + name.size() + 2;
+    if (tag[at - 1] <= ' ' && value < tag.size()) return std::string(tag.substr(value));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Vec2 SizeOfPng(std::string_view bytes, std::string_view file) {
+  if (bytes.size() < kPngShortestFile || !bytes.starts_with(kPngSignature) ||
+      bytes.substr(kPngHeaderChunk, 4) != "IHDR" ||
+      bytes.substr(bytes.size() - kPngEndChunkFromEnd, 4) != "IEND") {
+    throw ContentError(file, "is not a whole PNG picture");
+  }
+  return {BigEndianAt(bytes, kPngWidth), BigEndianAt(bytes, kPngHeight)};
+}
+
+Vec2 SizeOfSvg(std::string_view text, std::string_view file) {
+  const size_t begin = text.find("<svg");
+  if (begin == text.npos || text.find("</svg>", begin) == text.npos) {
+    throw ContentError(file, "is not a whole SVG picture");
+  }
+  const std::string_view tag = text.substr(begin, text.find('>', begin) - begin);
+  Vec2 size{};
+  if (const auto box = Attribute(tag, "viewBox")) {
+    std::sscanf(box->c_str(), "%*f%*[ ,]%*f%*[ ,]%f%*[ ,]%f", &size.x, &size.y);
+  }
+  if (const auto width = Attribute(tag, "width")) std::sscanf(width->c_str(), "%f", &size.x);
+  if (const auto height = Attribute(tag, "height")) std::sscanf(height->c_str(), "%f", &size.y);
+  return glm::ceil(size);
+}
+
+}  // namespace engine

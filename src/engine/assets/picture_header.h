@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+// Both check that the file is whole without decoding it, and raise a ContentError if it is not.
+Vec2 SizeOfPng(std::string_view bytes, std::string_view file);
+Vec2 SizeOfSvg(std::string_view text, std::string_view file);
+
+}  // namespace engine
