@@ -6,8 +6,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -21,6 +23,8 @@ Engine::Engine(EngineSettings settings) {
   services_.Add<Scene>();
   services_.Add<AssetLoader>();
   services_.Add<PoolManager>();
+  services_.Add<Input>();
+  services_.Add<Tweens>();
   services_.Add<Stage>();
   RegisterRenderTypes(Service<TypeRegistry>());
 }
@@ -35,9 +39,11 @@ SceneObject& Engine::LoadScene(std::string_view address) {
 void Engine::Frame(float realSeconds) {
   auto& scene = Service<Scene>();
   Service<Clock>().BeginFrame(realSeconds);
+  Service<Input>().BeginFrame();
 
   scene.RunStarts();
   scene.RunFrameSteps();
+  Service<Tweens>().Advance();
   Service<AssetLoader>().CompleteLoads();
   scene.RunStarts();
   scene.RunLateSteps();
