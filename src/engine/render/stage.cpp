@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_library.h"
 #include "engine/assets/picture.h"
+#include "engine/base/services.h"
 #include "engine/render/camera.h"
 
 namespace engine {
