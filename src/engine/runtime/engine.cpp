@@ -6,6 +6,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/type_registry.h"
+#include "engine/canvas/canvas_types.h"
+#include "engine/canvas/fonts.h"
+#include "engine/canvas/pointer_router.h"
 #include "engine/input/input.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
@@ -27,6 +30,9 @@ Engine::Engine(EngineSettings settings) {
   services_.Add<Tweens>();
   services_.Add<Stage>();
   RegisterRenderTypes(Service<TypeRegistry>());
+  services_.Add<Fonts>();
+  services_.Add<PointerRouter>();
+  RegisterCanvasTypes(Service<TypeRegistry>());
 }
 
 // Behaviours say goodbye while every service is still there.
@@ -40,6 +46,7 @@ void Engine::Frame(float realSeconds) {
   auto& scene = Service<Scene>();
   Service<Clock>().BeginFrame(realSeconds);
   Service<Input>().BeginFrame();
+  Service<PointerRouter>().Deliver();
 
   scene.RunStarts();
   scene.RunFrameSteps();

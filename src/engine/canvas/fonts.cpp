@@ -1,0 +1,121 @@
+#include "engine/canvas/fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+
+#include <array>
+
+#include "engine/assets/content_library.h"
+#include "engine/base/services.h"
+#include "engine/canvas/unicode.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPixelsPerEm = 48;
+constexpr int kSpread = static_cast<int>(kPixelsPerEm * Fonts::kFieldReach + 0.5f);
+constexpr float kUnitsPerEm = 64.0f * kPixelsPerEm;
+constexpr int kPageSide = 1024;
+constexpr char32_t kEmptySquare = U'\u25A1';
+
+}  // namespace
+
+class Fonts::Faces {
+ public:
+  Faces() {
+    if (FT_Init_FreeType(&library_)) Fail("the font library could not start");
+    FT_Property_Set(library_, "bsdf", "spread", &kSpread);
+  }
+  ~Faces() { FT_Done_FreeType(library_); }
+
+  // Good until the next call.
+  FT_GlyphSlot Load(char32_t character, FT_Int32 flags) {
+    for (const char32_t candidate : {character, kReplacementCharacter, kEmptySquare}) {
+      for (Font& font : fonts_) {
+        const FT_UInt index = FT_Get_Char_Index(Open(font), candidate);
+        if (index == 0) continue;
+        if (FT_Load_Glyph(font.face, index, flags | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+          throw ContentError(font.address, "has a damaged glyph");
+        }
+        return font.face->glyph;
+      }
+    }
+    throw ContentError(fonts_.back().address, "has no replacement mark");
+  }
+
+ private:
+  struct Font {
+    const char* address;
+    std::string bytes;
+    FT_Face face = nullptr;
+  };
+
+  FT_Face Open(Font& font) {
+    if (font.face) return font.face;
+    font.bytes = Service<ContentLibrary>().ReadBytes(font.address);
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(font.bytes.data()),
+                           static_cast<FT_Long>(font.bytes.size()), 0, &face) ||
+        FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm)) {
+      throw ContentError(font.address, "is not a font that can be read");
+    }
+    return font.face = face;
+  }
+
+  FT_Library library_ = nullptr;
+  std::array<Font, 2> fonts_{Font{"Fonts/Main.ttf"}, Font{"Fonts/Fallback.ttc"}};
+};
+
+Fonts::Fonts() : faces_(std::make_unique<Faces>()) {}
+Fonts::~Fonts() = default;
+
+const GlyphMetrics& Fonts::MetricsOf(char32_t character) {
+  if (const auto known = metrics_.find(character); known != metrics_.end()) return known->second;
+  const FT_Glyph_Metrics& glyph = faces_->Load(character, FT_LOAD_DEFAULT)->metrics;
+  const Vec2 corner = Vec2(glyph.horiBearingX, glyph.horiBearingY - glyph.height) / kUnitsPerEm;
+  const Vec2 size = Vec2(glyph.width, glyph.height) / kUnitsPerEm;
+  return metrics_[character] = {float(glyph.horiAdvance) / kUnitsPerEm, {corner, corner + size}};
+}
+
+const GlyphImage& Fonts::ImageOf(char32_t character) {
+  if (const auto known = images_.find(character); known != images_.end()) return known->second;
+  // A field made from the bitmap is much quicker than one made from the outline.
+  FT_GlyphSlot glyph = faces_->Load(character, FT_LOAD_RENDER);
+  if (glyph->bitmap.rows == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) {
+    return images_[character];
+  }
+
+  const glm::ivec2 size(glyph->bitmap.width, glyph->bitmap.rows);
+  const glm::ivec2 place = Reserve(size);
+  const std::span<Pixel> rows = page_->EditRows(place.y, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const uint8_t level = glyph->bitmap.buffer[y * glyph->bitmap.pitch + x];
+      rows[static_cast<size_t>(y * kPageSide + place.x + x)] = {level, level, level, level};
+    }
+  }
+  const Vec2 corner(glyph->bitmap_left, glyph->bitmap_top - size.y);
+  const Box uv{Vec2(place.x, place.y + size.y) / float{kPageSide},
+               Vec2(place.x + size.x, place.y) / float{kPageSide}};
+  const Box quad{corner / float{kPixelsPerEm}, (corner + Vec2(size)) / float{kPixelsPerEm}};
+  return images_[character] = {page_, uv, quad};
+}
+
+glm::ivec2 Fonts::Reserve(glm::ivec2 size) {
+  if (cursor_.x + size.x > kPageSide) {
+    cursor_ = {0, cursor_.y + shelfHeight_};
+    shelfHeight_ = 0;
+  }
+  if (!page_ || cursor_.y + size.y > kPageSide) {
+    page_ = std::make_shared<Picture>(kPageSide, kPageSide);
+    cursor_ = {0, 0};
+    shelfHeight_ = 0;
+  }
+  const glm::ivec2 place = cursor_;
+  cursor_.x += size.x;
+  shelfHeight_ = std::max(shelfHeight_, size.y);
+  return place;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/canvas/unicode.h"
+
+#include <utf8cpp/utf8.h>
+
+namespace engine {
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  for (auto next = text.begin(); next != text.end();) {
+    const auto invalid = utf8::find_invalid(next, text.end());
+    utf8::utf8to32(next, invalid, std::back_inserter(characters));
+    if (invalid == text.end()) break;
+    characters += kReplacementCharacter;
+    next = invalid + 1;
+  }
+  return characters;
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+  std::string text;
+  utf8::utf32to8(characters.begin(), characters.end(), std::back_inserter(text));
+  return text;
+}
+
+}  // namespace engine
