@@ -3,15 +3,22 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/pool_manager.h"
 #include "engine/assets/template.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/type_registry.h"
+#include "engine/behavior_tree/behavior_tree.h"
 #include "engine/canvas/canvas_types.h"
 #include "engine/canvas/fonts.h"
 #include "engine/canvas/pointer_router.h"
+#include "engine/flow_graph/flow_graph.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_file.h"
+#include "engine/timeline/timeline.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -26,9 +33,21 @@ Engine::Engine(EngineSettings settings) {
   services_.Add<Scene>();
   services_.Add<AssetLoader>();
   services_.Add<PoolManager>();
+  services_.Add<Preferences>();
+  services_.Add<SoundManager>();
+  services_.Add<PhysicsWorld>();
+  services_.Add<FlowGraphs>();
+  services_.Add<BehaviorTrees>();
+  services_.Add<Timelines>();
   services_.Add<Input>();
   services_.Add<Tweens>();
   services_.Add<Stage>();
+  RegisterSoundFormat(Service<ContentLibrary>());
+  RegisterPhysicsTypes(Service<TypeRegistry>());
+  RegisterNavigationTypes(Service<TypeRegistry>());
+  RegisterFlowGraphTypes(Service<TypeRegistry>());
+  RegisterBehaviorTreeTypes(Service<TypeRegistry>());
+  RegisterTimelineTypes(Service<TypeRegistry>());
   RegisterRenderTypes(Service<TypeRegistry>());
   services_.Add<Fonts>();
   services_.Add<PointerRouter>();
@@ -48,17 +67,28 @@ void Engine::Frame(float realSeconds) {
   Service<Input>().BeginFrame();
   Service<PointerRouter>().Deliver();
 
+  Service<PhysicsWorld>().Advance(DeltaTime());
   scene.RunStarts();
   scene.RunFrameSteps();
+  Service<FlowGraphs>().Advance();
+  Service<BehaviorTrees>().Advance();
+  Service<Timelines>().Advance();
   Service<Tweens>().Advance();
   Service<AssetLoader>().CompleteLoads();
   scene.RunStarts();
   scene.RunLateSteps();
+  Service<SoundManager>().Advance(realSeconds);
   scene.FreeDestroyed();
 }
 
-void Engine::NotifyPause(bool paused) { Service<Scene>().NotifyPause(paused); }
+void Engine::NotifyPause(bool paused) {
+  Service<Scene>().NotifyPause(paused);
+  Service<Preferences>().Save();
+}
 
-void Engine::NotifyQuit() { Service<Scene>().NotifyQuit(); }
+void Engine::NotifyQuit() {
+  Service<Scene>().NotifyQuit();
+  Service<Preferences>().Save();
+}
 
 }  // namespace engine

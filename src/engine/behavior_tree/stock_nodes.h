@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterComposites(TypeRegistry& types);
+void RegisterStockTasks(TypeRegistry& types);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The steps of writing a file, one by one, so that a test can make each of them fail.
+// They answer as the system calls do: a negative number, with errno set, is a failure.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+
+  virtual int CreateFile(const std::string& path);
+  virtual int OpenFolder(const std::string& path);
+  virtual long Write(int file, std::string_view bytes);
+  virtual int Flush(int file);
+  virtual int Close(int file);
+  virtual int Rename(const std::string& from, const std::string& to);
+
+  // Whichever step fails, and wherever the process is killed, the file is wholly old or wholly
+  // new. Raises an Error that names the file and the step.
+  void ReplaceFile(const std::string& path, std::string_view bytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/ordered_map.h"
+
+namespace engine {
+
+// Texts under keys, held in memory and written to one file by Sync, through the Disk service.
+// A file that cannot be read is reported and set aside under another name, never overwritten.
+class SaveFile {
+ public:
+  explicit SaveFile(std::string path);
+
+  const std::string& path() const { return path_; }
+
+  // Null when there is no such key.
+  const std::string* Find(std::string_view key) const { return values_.Find(key); }
+  void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+  void Erase(std::string_view key) { values_.erase(key); }
+
+  // Logs an error and says false when the file could not be written; nothing in memory is lost.
+  bool Sync();
+  // Moves the file out of the way and logs why, for a reader that cannot use what it holds.
+  void SetAside(std::string_view reason);
+
+ private:
+  bool MoveUnusableFile();
+
+  std::string path_;
+  OrderedMap<std::string, std::string> values_;
+  bool holdsUnusableFile_ = false;
+};
+
+// Small settings in the writable folder, read on first use.
+class Preferences {
+ public:
+  int GetInt(std::string_view key, int fallback = 0);
+  void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+  std::optional<std::string> GetString(std::string_view key);
+  void SetString(const std::string& key, std::string value) { file().Set(key, std::move(value)); }
+  void Erase(std::string_view key) { file().Erase(key); }
+
+  // Also runs when the application is paused or quits.
+  bool Save() { return !file_ || file_->Sync(); }
+
+ private:
+  SaveFile& file();
+
+  std::optional<SaveFile> file_;
+};
+
+}  // namespace engine

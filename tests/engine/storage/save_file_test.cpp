@@ -1,0 +1,97 @@
+#include "engine/storage/save_file.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/storage/disk.h"
+#include "support/engine/test_engine.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Writes a few bytes at a time, fails its nth operation, and shows the test the state that a
+// process killed before each operation would leave.
+class FailingDisk : public Disk {
+ public:
+  int CreateFile(const std::string& path) override { return Fails() ? -1 : Disk::CreateFile(path); }
+  int OpenFolder(const std::string& path) override { return Fails() ? -1 : Disk::OpenFolder(path); }
+  long Write(int file, std::string_view bytes) override {
+    return Fails() ? -1 : Disk::Write(file, bytes.substr(0, 5));
+  }
+  int Flush(int file) override { return Fails() ? -1 : Disk::Flush(file); }
+  int Close(int file) override {
+    const int result = Disk::Close(file);
+    return Fails() ? -1 : result;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Fails() ? -1 : Disk::Rename(from, to);
+  }
+
+  int operationsBeforeFailure = -1;
+  std::function<void()> beforeEachOperation = [] {};
+
+ private:
+  bool Fails() {
+    beforeEachOperation();
+    errno = EIO;
+    return operationsBeforeFailure-- == 0;
+  }
+};
+
+struct Storage : testing::Test, TestEngine {
+  Storage() { Services::Active().Adopt<Disk>(disk); }
+  std::string Stored() const { return *SaveFile(path).Find("key"); }
+
+  std::shared_ptr<FailingDisk> disk = std::make_shared<FailingDisk>();
+  std::string path = folder / "deep/slot.es3";
+};
+
+TEST_F(Storage, WhicheverStepFailsTheFileIsWhollyOldOrNewAndTheFailureIsReported) {
+  SaveFile file(path);
+  int failures = 0;
+  for (;; ++failures) {
+    file.Set("key", "old");
+    ASSERT_TRUE(file.Sync());
+    disk->beforeEachOperation = [&] { EXPECT_THAT(Stored(), testing::AnyOf("old", "新")); };
+    disk->operationsBeforeFailure = failures;
+    file.Set("key", "新");
+    if (file.Sync()) break;
+
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("/deep")));
+    ASSERT_TRUE(file.Sync());
+    EXPECT_EQ(Stored(), "新");
+  }
+  EXPECT_GE(disk->operationsBeforeFailure, 0) << "a failure passed for success";
+  EXPECT_GE(failures, 8);
+}
+
+TEST_F(Storage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
+  WriteFile(path, "{\"key\": 5");
+  EXPECT_EQ(SaveFile(path).Find("key"), nullptr);
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("slot.es3")));
+
+  WriteFile(path, "[]");
+  disk->beforeEachOperation = [&] { disk->operationsBeforeFailure = 0; };
+  SaveFile file(path);
+  EXPECT_FALSE(file.Sync());
+  EXPECT_EQ(ReadFile(path), "[]");
+  log.errors.clear();
+
+  disk->beforeEachOperation = [] {};
+  EXPECT_TRUE(file.Sync());
+  EXPECT_EQ(ReadFile(path + ".unreadable-1"), "{\"key\": 5");
+  EXPECT_EQ(ReadFile(path + ".unreadable-2"), "[]");
+}
+
+TEST_F(Storage, PreferencesReachTheDiskWhenTheApplicationIsPaused) {
+  Service<Preferences>().SetInt("loginType", 4);
+  EXPECT_EQ(Preferences().GetInt("loginType", -1), -1);
+  engine.NotifyPause(true);
+  EXPECT_EQ(Preferences().GetInt("loginType", -1), 4);
+}
+
+}  // namespace
+}  // namespace engine
