@@ -32,6 +32,10 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+inline Color operator*(const Color& a, const Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 // A rotation. The all-zero quaternion acts as the identity.
 struct Quat {
   float x = 0, y = 0, z = 0, w = 1;

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-inline Color operator*(const Color& a, const Color& b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // The whole of a picture; like every texture box it runs from the bottom left corner.
 inline constexpr Box kWholePicture{{0, 1}, {1, 0}};
 

@@ -36,6 +36,10 @@ class SpriteBatch {
 
   // A null picture is plain white.
   virtual void Add(const std::shared_ptr<Picture>& picture, const SpriteQuad& quad) = 0;
+  // Adds its light to what is behind it.
+  virtual void AddGlow(const std::shared_ptr<Picture>& picture, const SpriteQuad& quad) {
+    Add(picture, quad);
+  }
   virtual void AddGlyph(const std::shared_ptr<Picture>& distances, const SpriteQuad& quad,
                         const GlyphStyle& style) = 0;
 };

@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "engine/base/random.h"
 #include "engine/base/type_registry.h"
 
 namespace engine {
 
 class Camera;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
 class SpriteSource;
+class Sunlight;
 
 // Behaviours in the order they began to run. Each leaves when it is disabled, which it always is
 // before it is destroyed.
@@ -27,7 +32,12 @@ class Roster {
 // All that is running and takes part in a picture. It needs no window; a Renderer reads it.
 struct Stage {
   Roster<Camera> cameras;
+  Roster<Sunlight> lights;
+  Roster<MeshRenderer> meshes;
+  Roster<LineRenderer> lines;
+  Roster<ParticleSystem> particles;
   Roster<SpriteSource> spriteSources;
+  Random particleSeeds{1};
 };
 
 // Also teaches the ContentLibrary the formats of pictures, models and shaders.

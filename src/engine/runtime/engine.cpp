@@ -1,5 +1,6 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/pool_manager.h"
 #include "engine/assets/template.h"
@@ -52,6 +53,8 @@ Engine::Engine(EngineSettings settings) {
   services_.Add<Fonts>();
   services_.Add<PointerRouter>();
   RegisterCanvasTypes(Service<TypeRegistry>());
+  services_.Add<AnimationSystem>();
+  RegisterAnimationTypes(Service<TypeRegistry>());
 }
 
 // Behaviours say goodbye while every service is still there.
@@ -73,6 +76,7 @@ void Engine::Frame(float realSeconds) {
   Service<FlowGraphs>().Advance();
   Service<BehaviorTrees>().Advance();
   Service<Timelines>().Advance();
+  Service<AnimationSystem>().Step(DeltaTime());
   Service<Tweens>().Advance();
   Service<AssetLoader>().CompleteLoads();
   scene.RunStarts();

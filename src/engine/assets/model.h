@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/mesh.h"
+
+namespace engine {
+
+// A joint's placement within its parent.
+struct JointPose {
+  Mat4 Matrix() const { return ComposeMatrix(position, rotation, scale); }
+
+  Vec3 position{0};
+  Quat rotation;
+  Vec3 scale{1};
+};
+
+JointPose Lerp(const JointPose& from, const JointPose& to, float t);
+
+struct Joint {
+  std::string name;
+  // Comes before the joint itself; -1 for a root.
+  int parent = -1;
+  JointPose rest;
+  Mat4 inverseBind{1};
+};
+
+// Values at rising times, blended in between and held beyond the ends.
+template <class T>
+struct Keyframes {
+  std::vector<float> times;
+  std::vector<T> values;
+};
+
+struct AnimationClip {
+  struct JointMotion {
+    Keyframes<Vec3> position;
+    Keyframes<Quat> rotation;
+    Keyframes<Vec3> scale;
+  };
+
+  // What the clip does not move stays as in `rest`.
+  JointPose Sample(int joint, float seconds, const JointPose& rest) const;
+
+  std::string name;
+  float length = 0;
+  // One for each joint of the model.
+  std::vector<JointMotion> joints;
+};
+
+// One mesh, with a skeleton and clips if it is animated.
+class Model : public Asset {
+ public:
+  static constexpr size_t kMostJoints = 48;
+
+  const AnimationClip* FindClip(std::string_view name) const;
+  std::optional<int> FindJoint(std::string_view name) const;
+
+  std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+  std::vector<Joint> joints;
+  std::vector<AnimationClip> clips;
+};
+
+// Reads binary glTF 2.0, mirrored in x into our left-handed space, with all its meshes joined.
+// Colours come from the vertices and the materials' base colours, and are shown as they stand.
+std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file);
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace tinygltf {
+class Model;
+}
+
+namespace engine {
+
+// A parsed model file whose every index and range is checked as it is followed.
+class ModelFile {
+ public:
+  ModelFile(std::string_view bytes, std::string name);
+  ~ModelFile();
+
+  const tinygltf::Model* operator->() const { return document_.get(); }
+
+  template <class T>
+  const T& At(const std::vector<T>& list, int index, std::string_view kind) const {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) FailMissing(kind, index);
+    return list[index];
+  }
+
+  // An accessor's elements, each of `fewest` to `most` numbers. Short ones are filled up with 1,
+  // and a matrix comes as its four columns.
+  std::vector<Vec4> Read(int accessor, int fewest, int most) const;
+
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  [[noreturn]] void FailMissing(std::string_view kind, int index) const;
+
+  std::string name_;
+  std::unique_ptr<tinygltf::Model> document_;
+};
+
+}  // namespace engine
