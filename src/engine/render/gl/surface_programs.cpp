@@ -21,12 +21,8 @@ layout(location = 6) in mat4 aPlace;
 uniform mat4 uJoints[JOINTS];
 mat4 Place() {
   ivec4 joints = ivec4(aJoints);
-  mat4 skin = uJoints[joints.x] * aWeights.x;
-#if BLENDS_JOINTS
-  skin += uJoints[joints.y] * aWeights.y + uJoints[joints.z] * aWeights.z +
-          uJoints[joints.w] * aWeights.w;
-#endif
-  return aPlace * skin;
+  return aPlace * (uJoints[joints.x] * aWeights.x + uJoints[joints.y] * aWeights.y +
+                   uJoints[joints.z] * aWeights.z + uJoints[joints.w] * aWeights.w);
 }
 #else
 mat4 Place() { return aPlace; }
@@ -93,20 +89,25 @@ vec4 Shade() {
 )";
 
 constexpr std::string_view kShadowVertex = R"(
+out float vHeight;
 void main() {
   vec4 world = Place() * vec4(aPosition, 1.0);
-  world.y = max(world.y, uGroundHeight);
+  vHeight = world.y - uGroundHeight;
   gl_Position = uWorldToClip * (uOntoGround * world);
 }
 )";
 
 constexpr std::string_view kShadowFragment = R"(
+in float vHeight;
 out vec4 oColor;
-void main() { oColor = vec4(uShadow.rgb, 1.0); }
+void main() {
+  if (vHeight < 0.0) discard;
+  oColor = vec4(uShadow.rgb, 1.0);
+}
 )";
 
 std::string Defines(bool skinned, bool lit = false, bool pictured = false) {
-  return fmt::format("#define BLENDS_JOINTS 1\n#define JOINTS {}\n#define LIT {:d}\n#define PICTURED {:d}\n",
+  return fmt::format("#define JOINTS {}\n#define LIT {:d}\n#define PICTURED {:d}\n",
                      skinned ? Model::kMostJoints : 0, lit, pictured);
 }
 
