@@ -10,9 +10,9 @@ import systems
 
 FOLDER = "game/world/generated"
 COMPONENT_NEEDS = [
-    "<memory>", "<optional>", "<string>", "<vector>", "engine/base/math.h",
-    "engine/base/ordered_map.h", "engine/ecs/entity_store.h", "game/world/a_component.h",
-    "game/world/enums.h", "game/world/fwd.h",
+    "<exception>", "<functional>", "<memory>", "<optional>", "<string>", "<vector>",
+    "engine/base/math.h", "engine/base/ordered_map.h", "engine/ecs/entity_store.h",
+    "game/world/a_component.h", "game/world/enums.h", "game/world/fwd.h",
 ]
 
 

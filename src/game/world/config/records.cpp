@@ -1,9 +1,24 @@
 #include "game/world/config/records.h"
 
+#include "engine/assets/picture.h"
 #include "engine/assets/template.h"
 #include "engine/base/codecs.h"
+#include "engine/behavior_tree/behavior_tree.h"
 
 namespace tarsk {
+namespace {
+
+AttrCfg::Level ReadLevel(const DataNode& node) {
+  AttrCfg::Level level;
+  for (const DataNode& bonus : node.Items()) {
+    const std::vector<DataNode> pair = bonus.Items();
+    if (pair.size() != 2) bonus.Fail("expected [attribute id, value]");
+    level.push_back({static_cast<AttributeEnum>(pair[0].AsInt()), pair[1].AsFloat()});
+  }
+  return level;
+}
+
+}  // namespace
 
 void ItemsConfig::DeclareFields(Fields& f) {
   f("itemId", itemId)("ItemName", ItemName)("isSell", isSell)("prefabAddress", prefabAddress);
@@ -54,11 +69,23 @@ void BuyCostConfig::DeclareFields(Fields& f) {
   f("id", id)("name", name)("type", type)("perfab", perfab)("perfabAddress", perfabAddress);
   f("TrueUseShoot", TrueUseShoot)("TrueUseShootAddress", TrueUseShootAddress);
   f("MeleeCutScenePrefab", MeleeCutScenePrefab)("buyCost", buyCost)("attrArray", attrArray);
-  f("iconAddress", iconAddress)("meleeWeaponScale", meleeWeaponScale);
+  f("iconSprite", iconSprite)("iconAddress", iconAddress)("meleeWeaponScale", meleeWeaponScale);
 }
 
 void AttrCfg::DeclareFields(Fields& f) {
   f("id", id)("name", name)("attrStr", attrStr)("shopShowStr", shopShowStr);
+}
+
+void AttrCfg::CheckFields(const DataNode& node) {
+  levels.clear();
+  if (attrStr.empty()) return;
+  try {
+    for (const DataNode& level : DataNode::FromJson(attrStr, "its text").Items()) {
+      levels.push_back(ReadLevel(level));
+    }
+  } catch (const ContentError& error) {
+    node["attrStr"].Fail(error.what());
+  }
 }
 
 void UpdateCostConfig::DeclareFields(Fields& f) {
@@ -79,6 +106,7 @@ void AIActorDifficultConfig::DeclareFields(Fields& f) {
   f("rank", rank)("behavierAddress", behavierAddress)("AILevel", AILevel);
   f("meleeWeaponLevel", meleeWeaponLevel)("hookWeaponLevel", hookWeaponLevel);
   f("charactorLevel", charactorLevel);
+  f("behaviourTree", behaviourTree);
 }
 
 }  // namespace tarsk

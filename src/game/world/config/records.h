@@ -131,12 +131,22 @@ struct BuyCostConfig {
 
 // An item's attributes. `attrStr` is JSON: for each level, a list of [attribute id, value] pairs.
 struct AttrCfg {
+  struct Bonus {
+    AttributeEnum attribute;
+    float value;
+  };
+  using Level = std::vector<Bonus>;
+
   int id = 0;
   std::string name;
   std::string attrStr;
   std::string shopShowStr;  // What the shop shows, separated by commas.
 
   void DeclareFields(Fields& f);
+  void CheckFields(const DataNode& node);
+
+  // `attrStr` as it was read, from level 1.
+  std::vector<Level> levels;
 };
 
 // What it takes to upgrade any item from the level `id`.

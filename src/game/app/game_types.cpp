@@ -1,0 +1,19 @@
+#include "game/app/game_types.h"
+
+#include "engine/base/type_registry.h"
+#include "game/app/dormant/fps_display.h"
+#include "game/app/game_entry.h"
+#include "game/core/core_types.h"
+#include "game/world/world_types.h"
+
+namespace tarsk {
+
+void RegisterGameTypes(TypeRegistry& types) {
+  RegisterWorldTypes(types);
+  RegisterCoreTypes(types);
+
+  types.Add<FPSDisplay>("FPSDisplay");
+  types.Add<GameEntry>("GameEntry");
+}
+
+}  // namespace tarsk

@@ -1,0 +1,26 @@
+#include "game/core/pools/object_pool_util.h"
+
+#include "engine/assets/pool_manager.h"
+#include "game/core/debug_helper.h"
+#include "game/core/lookups.h"
+
+namespace tarsk {
+
+SceneObject* ObjectPoolUtil::GetPooledObject(std::string_view address, std::string_view name) {
+  if (ObjectPool* pool = Service<PoolManager>().Find(address)) return pool->Spawn(name);
+  DebugHelper::LogWarn("No pool named :" + std::string(address));
+  return nullptr;
+}
+
+SceneObject* ObjectPoolUtil::GetPooledObject(std::string_view address) {
+  return GetPooledObject(address, LastSegment(address));
+}
+
+void ObjectPoolUtil::PutBack(std::string_view address, SceneObject& object, bool parentReset) {
+  ObjectPool* pool = Service<PoolManager>().Find(address);
+  if (!pool) return;
+  pool->Despawn(object);
+  if (parentReset) object.SetParent(&pool->home(), false);
+}
+
+}  // namespace tarsk

@@ -1,0 +1,24 @@
+#include "game/core/profile/module.h"
+
+namespace tarsk {
+
+bool IModule::ReadStored(SaveFile& file, const Fields& record) const {
+  const std::string* text = file.Find(GetName());
+  if (!text) return false;
+
+  try {
+    ReadContext context;
+    context.skipsUnknownMembers = true;
+    for (const auto& [name, member] : DataNode::FromJson(*text, std::string(GetName())).Members()) {
+      const Field* field = record.Find(name);
+      if (field && !member.data().isNull()) field->Read(member, context);
+    }
+    return true;
+  } catch (const ContentError& error) {
+    file.SetAside(error.what());
+    file.Erase(GetName());
+    return false;
+  }
+}
+
+}  // namespace tarsk

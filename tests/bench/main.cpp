@@ -1,0 +1,3 @@
+#include "bench/bench.h"
+
+int main() { tarsk::bench::MeasureEntities(); }

@@ -1,0 +1,299 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/audio/sound_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/codecs.h"
+#include "game/core/events/event_util.h"
+#include "game/core/loading/game_config_init_system.h"
+#include "game/core/lookups.h"
+#include "game/core/profile/module_manager.h"
+#include "game/core/upward_calls.h"
+#include "support/engine/test_engine.h"
+
+namespace tarsk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kNow = 1'800'000'000;
+
+BuyCostConfig Item(int id, int price = 0) {
+  return {.id = id, .name = "Rookie", .type = id / 100, .buyCost = {{EmRes::Gold, price}}};
+}
+
+class ProfileTest : public testing::Test, public Tracked, public IAccount, public ITipDisplay {
+ protected:
+  ProfileTest() {
+    Service<Application>().wallClock = [] { return kNow; };
+    Current<IAccount>() = this;
+    Current<ITipDisplay>() = this;
+    EventUtil::AddListener(EmEvent::ITEMDATACHANGE, this, &ProfileTest::OnItemChange);
+
+    GameConfigInitSystem(World()).Initialize();
+    GameConfigComponent& config = Config();
+    for (int id : {103, 202, 203, 303}) config.BuyCostConfigMap[id] = Item(id);
+    config.UpdateCostConfigMap = {{1, {.updateCost = {{EmRes::Gold, 10}}, .updateTime = 2}},
+                                  {2, {.updateCost = {{EmRes::Gold, 20}}, .updateTime = 0}},
+                                  {3, {}}};
+    config.RankRewardCfgMap = {
+        {1, {.Star = 3}}, {2, {.Diamond = 5, .Gold = 30, .Star = 4}}, {3, {.Star = 5}}};
+    config.RewardCfgMap = {{1, {.Offline = 100, .MaxOffline = 5000}}};
+    config.globalCfgsMsp = {{1, {.Str = "Admin|System"}}};
+  }
+
+  std::string GetFileName() const override { return account; }
+  void ShowTips(const std::string& text) override { tips.push_back(text); }
+  void OnItemChange(const EventArgs& args) {
+    changes.push_back(args.Get<std::optional<ItemInfo>>(0));
+  }
+
+  // As at a new start: from the file, with nothing kept in memory.
+  RoleModule& Load() {
+    modules.emplace().Init();
+    return *modules->roleModule();
+  }
+  RoleModule& LoadFrom(const std::string& json) {
+    SaveFile file(Path());
+    file.Set("RoleModule", json);
+    file.Sync();
+    return Load();
+  }
+  void Tick(int seconds) {
+    Service<Clock>().BeginFrame(Clock::kLongestFrame);
+    for (int i = 0; i < seconds * 10; ++i) modules->OnUpdate();
+  }
+  std::string Folder() const { return Service<Application>().writableFolder; }
+  std::string Path() const { return Folder() + "/" + account + ".es3"; }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(Folder())) {
+      if (file.is_regular_file()) names.push_back(file.path().filename());
+    }
+    return names;
+  }
+
+  TestEngine test;
+  std::string account = "SaveData";
+  std::optional<ModuleManager> modules;
+  std::vector<std::string> tips;
+  std::vector<std::optional<ItemInfo>> changes;
+};
+
+TEST_F(ProfileTest, ANewPlayersSaveHasItsEstablishedForm) {
+  Load().SetResData(EmRes::Gold, 7);
+  modules->SaveAll(true);
+  const std::string json = *SaveFile(Path()).Find("RoleModule");
+  EXPECT_THAT(json,
+              testing::StartsWith(R"({"dataMap":{"Rank":1,"privatePolicy":0,"chractorType":103,)"
+                                  R"("meleeWeaponId":203,"hookWeaponId":303,"Gold":7},)"
+                                  R"("allRoleList":{"103":{"id":103,"level":1,"updateTime":0}},)"
+                                  R"("allMeleeList":{"203":{"id":203,"level":1,"updateTime":0}},)"
+                                  R"("allShootList":{"303":{"id":303,"level":1,"updateTime":0}},)"
+                                  R"("newPlayerGuideMap":{"gameStart":false,"move":false,)"));
+  EXPECT_THAT(json, testing::EndsWith(
+                        R"("killEnemy":false},"rewardRankList":{"1":1},"setMap":{"Sound":1,)"
+                        R"("Shake":0,"Music":1,"Control":1,"UnloackFrame":0},"roleName":null})"));
+}
+
+TEST_F(ProfileTest, EveryKindOfChangeSurvivesAPauseOnItsOwn) {
+  LoadFrom(R"({"dataMap": {"Gold": 10}})");
+  const std::function<void(RoleModule&)> edits[] = {
+      [](RoleModule& p) { p.SetSetData(EmSet::Shake, 1); },
+      [](RoleModule& p) { p.trySetName("小钩"); },
+      [](RoleModule& p) { p.SendRankReward(1); },
+      [](RoleModule& p) { p.TryBuyItemInfo({.id = 202, .type = 2}); },
+      [](RoleModule& p) { p.TryUseItemInfo(Item(202)); },
+      [](RoleModule& p) { p.TryUpdateItemInfo(Item(203)); },
+      [&](RoleModule&) { Tick(1); },
+      [](RoleModule& p) { p.UpdateItemColdDown(Item(203)); },
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(&edit - edits);
+    RoleModule& profile = *modules->roleModule();
+    const std::string before = ToJson({Fields::Of(profile.data()).Write()});
+    edit(profile);
+    const std::string after = ToJson({Fields::Of(profile.data()).Write()});
+    EXPECT_NE(after, before);
+    modules->SaveAll(true);
+    EXPECT_EQ(ToJson({Fields::Of(Load().data()).Write()}), after);
+  }
+}
+
+TEST_F(ProfileTest, ChangesStayPendingAfterAFailedWrite) {
+  Load().SetResData(EmRes::Gold, 7);
+  std::filesystem::create_directories(Path() + "/in the way");
+  modules->SaveAll(true);
+  EXPECT_TRUE(modules->roleModule()->IsDirty());
+  EXPECT_THAT(std::exchange(test.log.errors, {}), Contains(HasSubstr("SaveData.es3")));
+
+  std::filesystem::remove_all(Path());
+  modules->SaveAll(true);
+  EXPECT_FALSE(modules->roleModule()->IsDirty());
+  EXPECT_EQ(Load().GetResData(EmRes::Gold), 7);
+}
+
+TEST_F(ProfileTest, TheAccountNameCannotLeadOutOfTheFolder) {
+  account = "../..\\x";
+  Load();
+  modules->SaveAll(true);
+  EXPECT_THAT(Files(), ElementsAre("..%2F..%5Cx.es3"));
+}
+
+TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideOnceAndAFreshOneStarts) {
+  for (const char* json : {"{broken", "[]", R"({"dataMap": {"Gold": 5, "Rank": "high"}})",
+                           R"({"dataMap": {"Gold": 1e30}})"}) {
+    SCOPED_TRACE(json);
+    EXPECT_EQ(LoadFrom(json).GetResData(EmRes::Gold), 0);
+    EXPECT_EQ(std::exchange(test.log.errors, {}).size(), 1);
+    modules->SaveAll(true);
+    EXPECT_EQ(Load().GetResData(EmRes::Rank), 1);
+    EXPECT_THAT(test.log.errors, IsEmpty());
+  }
+  EXPECT_EQ(Files().size(), 5);
+}
+
+TEST_F(ProfileTest, AnOddSaveIsCompletedIntoOneThatCanBePlayed) {
+  RoleModule& profile = LoadFrom(R"({
+    "dataMap": {"Gold": 2147483647, "Star": 2147483647, "chractorType": 999, "meleeWeaponId": 202},
+    "allRoleList": {"999": {"id": 999, "level": 2147483647, "updateTime": 1}},
+    "allMeleeList": {"203": {"id": 203, "level": -4, "updateTime": -9, "colour": "red"}},
+    "allShootList": null, "setMap": {"Music": 0}, "pets": 3})");
+  EXPECT_EQ(profile.GetUseItemId(1), 103);
+  EXPECT_EQ(profile.GetUseItemId(2), 203);
+  EXPECT_EQ(*profile.GetItemInfo(203, 2), (ItemInfo{203, 1, 0}));
+  EXPECT_EQ(profile.GetSetData(EmSet::Sound), 1);
+  EXPECT_EQ(Service<SoundManager>().volume(SoundChannel::kMusic), 0);
+
+  Tick(1);
+  profile.AddGameEndReward(INT_MAX, true);
+  EXPECT_EQ(profile.GetResData(EmRes::Gold), INT_MAX);
+  EXPECT_EQ(profile.GetResData(EmRes::Rank), 3);
+  EXPECT_EQ(profile.GetItemInfo(999, 1)->level, INT_MAX);
+}
+
+TEST_F(ProfileTest, APurchaseIsPaidOnceAndOnlyIfAffordable) {
+  RoleModule& profile = LoadFrom(R"({"dataMap": {"Gold": 50}})");
+  EXPECT_EQ(profile.TryBuyItemInfo(Item(202, 51)), nullptr);
+  EXPECT_THAT(tips, ElementsAre("金币不足"));
+  profile.TryUseItemInfo(Item(202));
+  EXPECT_EQ(profile.GetUseItemId(2), 203);
+
+  EXPECT_NE(profile.TryBuyItemInfo(Item(202, 20)), nullptr);
+  EXPECT_NE(profile.TryBuyItemInfo(Item(202, 20)), nullptr);
+  EXPECT_EQ(profile.GetResData(EmRes::Gold), 30);
+  EXPECT_THAT(changes, ElementsAre(std::nullopt, ItemInfo{202, 1, 0}));
+
+  profile.TryUseItemInfo(Item(202));
+  EXPECT_EQ(profile.GetUseItemId(2), 202);
+  EXPECT_EQ(World().game().playerEquipChangeRecord().oldMeleeEquipId, 203);
+}
+
+TEST_F(ProfileTest, AnUpgradeTakesItsTimeAndStopsAtTheTopLevel) {
+  RoleModule& profile = LoadFrom(R"({"dataMap": {"Gold": 100}})");
+  profile.UpdateItemColdDown(Item(202));
+  profile.UpdateItemColdDown(Item(203));
+  EXPECT_FALSE(profile.TryUpdateItemInfo(Item(202)));
+
+  EXPECT_TRUE(profile.TryUpdateItemInfo(Item(203)));
+  EXPECT_FALSE(profile.TryUpdateItemInfo(Item(203)));
+  Tick(119);
+  EXPECT_EQ(profile.GetWeaponLevelById(203), 1);
+  Tick(1);
+  EXPECT_TRUE(profile.TryUpdateItemInfo(Item(203)));
+  EXPECT_FALSE(profile.TryUpdateItemInfo(Item(203)));
+
+  EXPECT_THAT(changes,
+              ElementsAre(ItemInfo{203, 1, 120}, ItemInfo{203, 2, 0}, ItemInfo{203, 3, 0}));
+  EXPECT_EQ(profile.GetResData(EmRes::Gold), 70);
+}
+
+TEST_F(ProfileTest, MatchesPayGoldAndClimbTheRanksAcrossRestarts) {
+  struct Match {
+    int health;
+    bool isDouble;
+    int gold, rank, stars;
+  };
+  for (const Match& match : {Match{0, false, 0, 1, 1},
+                             {6, true, 12, 1, 3},
+                             {5, false, 17, 2, 1},
+                             {11, false, 28, 2, 4},
+                             {10, false, 38, 3, 2},
+                             {40, false, 78, 3, 5},
+                             {40, false, 118, 3, 5}}) {
+    RoleModule& profile = Load();
+    profile.AddGameEndReward(match.health, match.isDouble);
+    EXPECT_EQ(profile.GetResData(EmRes::Gold), match.gold);
+    EXPECT_EQ(profile.GetResData(EmRes::Rank), match.rank) << match.gold;
+    EXPECT_EQ(profile.GetResData(EmRes::Star), match.stars) << match.gold;
+    modules->SaveAll(true);
+  }
+
+  RoleModule& profile = Load();
+  EXPECT_TRUE(profile.SendRankReward(2));
+  EXPECT_FALSE(profile.SendRankReward(2));
+  EXPECT_FALSE(profile.SendRankReward(4));
+  EXPECT_EQ(profile.GetResData(EmRes::Gold), 148);
+  EXPECT_EQ(profile.GetResData(EmRes::Diamond), 5);
+}
+
+TEST_F(ProfileTest, TimeAwayIsPaidOnceUpToItsCap) {
+  constexpr int kYear = 365 * 24 * 3600;
+  for (const auto& [away, reward] : {std::pair{-5, 0}, {0, 0}, {3, 300}, {kYear, 5000}}) {
+    RoleModule& profile = Load();
+    profile.SetResData(EmRes::LogOutTime, kNow - away);
+    EXPECT_EQ(profile.GetOfflineReard(), reward);
+    EXPECT_EQ(profile.GetOfflineReard(), 0);
+    EXPECT_EQ(profile.GetResData(EmRes::Gold), reward);
+  }
+}
+
+TEST_F(ProfileTest, ANameReachesTheMatchRecordUnlessItIsReserved) {
+  RoleModule& profile = Load();
+  EXPECT_FALSE(profile.trySetName("System"));
+  EXPECT_EQ(profile.GetRoleName(), "Rookie");
+
+  World().game().isPlayer(true);
+  FindPlayer()->AddActorId(7);
+  World().game().SetGameRoundRecord({{7, {}}});
+  EXPECT_TRUE(profile.trySetName("Ada"));
+  EXPECT_EQ(World().game().gameRoundRecord().gameRoundRecordList[7].name, "Ada");
+}
+
+TEST_F(ProfileTest, SettingsTakeEffectAtOnce) {
+  RoleModule& profile = Load();
+  SceneObject& button = test.scene.Create("Attack");
+  World().input().SetContollBtn(&button, &button, &button);
+  for (int on : {1, 0}) {
+    for (EmSet type : {EmSet::Sound, EmSet::Control, EmSet::UnloackFrame}) {
+      profile.SetSetData(type, on);
+    }
+    EXPECT_EQ(Service<SoundManager>().volume(SoundChannel::kInterface), on);
+    EXPECT_EQ(button.activeSelf(), !on);
+    EXPECT_EQ(Service<Application>().targetFrameRate, on ? 30 : 60);
+  }
+}
+
+TEST_F(ProfileTest, AnItemsAttributesComeFromItsRowByLevel) {
+  Config().BuyCostConfigMap[203].attrArray = 9;
+  Config().AttrCfgMap[9] = ReadValue<AttrCfg>(DataNode::FromJson(
+      R"({"attrStr": "[[[4, 1]], [[4, 2], [6, 0.5]]]", "shopShowStr": "[Reach,3]"})", "row"));
+  RoleModule& profile = Load();
+  EXPECT_EQ(profile.GetMaxLevel(203), 2);
+  EXPECT_EQ(profile.GetItemAttr(203, 2)->back().attribute, AttributeEnum::meleeCheckDistance);
+  EXPECT_EQ(profile.GetItemAttr(203, 2)->back().value, 0.5f);
+  for (const auto& [id, level] : {std::pair{203, 0}, {203, 3}, {202, 1}, {999, 1}}) {
+    EXPECT_EQ(profile.GetItemAttr(id, level), nullptr);
+  }
+  EXPECT_THAT(*profile.GetItemAttrNew(203), ElementsAre("Reach", "3"));
+  EXPECT_THROW(ReadValue<AttrCfg>(DataNode::FromJson(R"({"attrStr": "[[[4]]]"})", "row")),
+               ContentError);
+}
+
+}  // namespace
+}  // namespace tarsk

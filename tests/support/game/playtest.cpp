@@ -1,0 +1,70 @@
+#include "support/game/playtest.h"
+
+#include <cmath>
+
+#include "engine/base/files.h"
+#include "game/core/profile/module_manager.h"
+
+namespace tarsk {
+namespace {
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Playtest::kFrame)); }
+
+}  // namespace
+
+Playtest::Playtest() : Playtest(Options()) {}
+
+Playtest::Playtest(Options options) : options_(std::move(options)) {
+  for (const auto& [file, text] : options_.content) WriteFile(contentFolder_ / file, text);
+  Reboot();
+}
+
+void Playtest::Step(int frames, float seconds) {
+  for (int i = 0; i < frames; ++i) engine().Frame(seconds);
+}
+
+void Playtest::Wait(float seconds) { Step(FramesIn(seconds)); }
+
+bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int left = FramesIn(seconds); !condition(); --left) {
+    if (left == 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Playtest::LogIn() {
+  if (WaitUntil([] { return FindProfile() != nullptr; })) return;
+  std::string message = "the profile never loaded";
+  for (const std::string& error : Errors()) message += "\n" + error;
+  Fail(message);
+}
+
+void Playtest::Pause() {
+  engine().NotifyPause(true);
+  engine().NotifyPause(false);
+}
+
+void Playtest::Quit() {
+  engine().NotifyQuit();
+  game_.reset();
+}
+
+void Playtest::Reboot() {
+  game_.reset();
+  EngineSettings settings = Game::DefaultSettings();
+  settings.seed = options_.seed;
+  settings.application.writableFolder = writableFolder.path();
+  settings.application.wallClock = [this] { return wallClock; };
+  settings.content.folders.insert(settings.content.folders.begin(), contentFolder_.path());
+  options_.adjust(settings);
+  game_.emplace(std::move(settings));
+}
+
+std::vector<std::string> Playtest::Errors() const {
+  std::vector<std::string> errors = log.errors;
+  std::erase_if(errors, [](const std::string& line) { return line.starts_with("event dispatch"); });
+  return errors;
+}
+
+}  // namespace tarsk
