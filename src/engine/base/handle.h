@@ -59,12 +59,12 @@ class Handle {
   Handle(T* target, Lifetime lifetime) : target_(target), lifetime_(lifetime) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Handle(U* target) : target_(target), lifetime_(target ? target->lifetime() : Lifetime()) {}
+  requires std::convertible_to<U*, T*> Handle(U* target)
+      : target_(target), lifetime_(target ? target->lifetime() : Lifetime()) {}
 
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Handle(const Handle<U>& other) : target_(other.get()), lifetime_(other.lifetime()) {}
+  requires std::convertible_to<U*, T*> Handle(const Handle<U>& other)
+      : target_(other.get()), lifetime_(other.lifetime()) {}
 
   T* get() const { return lifetime_.alive() ? target_ : nullptr; }
   Lifetime lifetime() const { return lifetime_; }

@@ -22,9 +22,11 @@ struct Graphs : testing::Test, TestEngine {
     WriteContent(graph + ".json", R"({"type": "FlowGraph", "nodes": {
       "start": {"type": "GraphStart"}, "twice": {"type": "Doubled", "number": "$N"},
       "set": {"type": "SetVariable", "variable": "$N"},
-      "copy": {"type": "SetVariable", "variable": "$Copy"}}, )" + wiring + "}");
+      "copy": {"type": "SetVariable", "variable": "$Copy"}}, )" +
+                                      wiring + "}");
     SceneObject& owner = Load(R"({"Blackboard": {"variables": {"N": 3, "Copy": 0}},
-                                  "FlowGraphOwner": {"graph": ")" + graph + "\"}}");
+                                  "FlowGraphOwner": {"graph": ")" +
+                              graph + "\"}}");
     Step(2);
     return owner;
   }

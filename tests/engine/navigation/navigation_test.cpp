@@ -9,7 +9,8 @@ namespace {
 
 struct Navigation : testing::Test, TestEngine {
   Navigation() {
-    Load(R"({"NavigationSurface": {"size": [24, 4, 24], "floors": ["Default"], "obstacles": ["Wall"]},
+    Load(
+        R"({"NavigationSurface": {"size": [24, 4, 24], "floors": ["Default"], "obstacles": ["Wall"]},
       "children": [{"BoxCollider": {"size": [100, 2, 100], "center": [0, -1, 0]}},
                    {"layer": "Wall", "position": [0, 1, 0], "BoxCollider": {"size": [10, 2, 4]}}]})");
     Step();
