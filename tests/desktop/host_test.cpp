@@ -1,0 +1,64 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "desktop/event_translator.h"
+#include "desktop/frame_pacer.h"
+
+namespace tarsk {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+struct Events : testing::Test {
+  Events() { events.SetWindowSize({800, 1600}, {400, 800}); }
+
+  void SendWindowEvent(Uint8 kind) {
+    events.Translate({.window = {.type = SDL_WINDOWEVENT, .event = kind}});
+  }
+
+  Input input;
+  EventTranslator events{input};
+};
+
+TEST_F(Events, PointersArriveInPixelsFromTheBottomLeftOfADenseDisplay) {
+  events.Translate(
+      {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 200}});
+  events.Translate({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = -1, .x = 0.5f, .y = 0.75f}});
+  input.BeginFrame();
+
+  ASSERT_EQ(input.pointerChanges().size(), 2u);
+  EXPECT_EQ(input.pointerChanges()[0].pointer.position, Vec2(200, 1200));
+  EXPECT_EQ(input.pointerChanges()[1].pointer.position, Vec2(400, 400));
+  EXPECT_NE(input.pointerChanges()[1].pointer.pointerId, Input::kMousePointer);
+}
+
+TEST_F(Events, LosingFocusOrBeingMinimisedPausesAndLetsGoOfTheKeys) {
+  events.Translate({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_w}}});
+  input.BeginFrame();
+  ASSERT_TRUE(input.key(Key::W).held);
+
+  SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(events.paused());
+  SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_TRUE(events.paused());
+  SendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_FALSE(events.paused());
+  input.BeginFrame();
+  EXPECT_FALSE(input.key(Key::W).held);
+}
+
+TEST(FramePacer, KeepsItsBeatThroughLateWakingButDoesNotHurryAfterAStall) {
+  const FramePacer::Time start;
+  FramePacer pacer(start);
+  EXPECT_EQ(pacer.EndFrame(start + 5ms, 50), start + 20ms);
+  EXPECT_FLOAT_EQ(pacer.BeginFrame(start + 22ms), 0.022f);
+  EXPECT_EQ(pacer.EndFrame(start + 30ms, 50), start + 40ms);
+  EXPECT_EQ(pacer.EndFrame(start + 500ms, 50), start + 500ms);
+  EXPECT_EQ(pacer.EndFrame(start + 505ms, 50), start + 520ms);
+  EXPECT_EQ(pacer.EndFrame(start + 525ms, 0), start + 525ms);
+}
+
+}  // namespace
+}  // namespace tarsk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The bytes of a model file: one triangle, and a joint "hand" whose clips last two seconds. In our
+// space "Rest" holds the hand at the origin, "Reach" moves it to (-4, 0, 0) and "Raise" holds it at
+// (0, 2, 0). The first `from` in its JSON is replaced by `to`.
+std::string TestModelBytes(std::string_view from = "", std::string_view to = "");
+
+}  // namespace engine
