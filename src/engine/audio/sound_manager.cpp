@@ -92,6 +92,12 @@ void SoundManager::SetVolume(SoundChannel channel, float volume) {
   for (const auto& sound : sounds_) sound->ApplyVolume();
 }
 
+void SoundManager::SetSuspended(bool suspended) {
+  for (const auto& sound : sounds_) {
+    if (!sound->isPaused()) speaker_->SetPaused(sound->voice_, suspended);
+  }
+}
+
 void SoundManager::Advance(float realSeconds) {
   for (const auto& sound : sounds_) sound->Advance(realSeconds);
 }

@@ -65,6 +65,9 @@ class SoundManager {
   float volume(SoundChannel channel) const { return volumes_[static_cast<size_t>(channel)]; }
   void SetVolume(SoundChannel channel, float volume);
 
+  // Holds whatever is sounding while the application is paused and runs no frames.
+  void SetSuspended(bool suspended);
+
   void Advance(float realSeconds);
 
  private:

@@ -51,7 +51,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
   Parts& parts = *parts_;
   parts.statistics = {};
-  parts.target.Begin(Service<Application>().screenSize);
+  parts.target.BeginWorld(Service<Application>().screenSize);
   parts.ChooseCameras();
   if (parts.cameras.empty() || parts.cameras.front()->clear != CameraClear::Color) {
     glClearColor(0, 0, 0, 1);
@@ -64,10 +64,10 @@ void Renderer::Draw() {
     ClearFor(*camera);
     parts.meshes.Draw(view);
     parts.sprites.DrawParticles(view);
-    if (camera == parts.cameras.front()) parts.target.SmoothEdges();
+    if (camera == parts.cameras.front()) parts.target.BeginInterface();
     parts.sprites.DrawSources(view);
   }
-  if (parts.cameras.empty()) parts.target.SmoothEdges();
+  if (parts.cameras.empty()) parts.target.BeginInterface();
   parts.meshes.ForgetUnused();
 }
 

@@ -19,8 +19,9 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  // Draws every camera into a frame of the application's screen size. A shader that does not
-  // compile or a picture that cannot be decoded is logged once, and left out.
+  // Draws every camera into a frame of the application's screen size; the meshes of the lowest one
+  // that shows are anti-aliased. A shader that does not compile or a picture that cannot be
+  // decoded is logged once, and left out.
   void Draw();
   // Copies the frame to the context's window.
   void Present();

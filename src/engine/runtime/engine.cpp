@@ -87,6 +87,7 @@ void Engine::Frame(float realSeconds) {
 
 void Engine::NotifyPause(bool paused) {
   Service<Scene>().NotifyPause(paused);
+  Service<SoundManager>().SetSuspended(paused);
   Service<Preferences>().Save();
 }
 

@@ -20,10 +20,11 @@ std::string Wave() {
 struct Ear : Speaker {
   void Start(int voice, const std::shared_ptr<SoundClip>&, bool) override { ++starts[voice]; }
   void Stop(int voice) override { volumes.erase(voice); }
-  void SetPaused(int, bool) override {}
+  void SetPaused(int voice, bool isPaused) override { paused[voice] = isPaused; }
   void SetVolume(int voice, float volume) override { volumes[voice] = volume; }
 
   std::map<int, int> starts;
+  std::map<int, bool> paused;
   std::map<int, float> volumes;
 };
 
@@ -50,6 +51,16 @@ TEST_F(Audio, AnEffectEndsByItselfButNotWhilePausedAndCanBePlayedAgain) {
   EXPECT_FALSE(beep->isPlaying());
   beep->Play();
   EXPECT_EQ(ear->starts[0], 2);
+}
+
+TEST_F(Audio, APausedApplicationIsSilentAndResumesOnlyWhatWasPlaying) {
+  sounds.Play(clip, {});
+  sounds.Play(clip, {})->Pause();
+  engine.NotifyPause(true);
+  EXPECT_TRUE(ear->paused[0]);
+  engine.NotifyPause(false);
+  EXPECT_FALSE(ear->paused[0]);
+  EXPECT_TRUE(ear->paused[1]);
 }
 
 TEST_F(Audio, NewMusicFadesTheOldOutUnderItsChannelsVolume) {

@@ -1,37 +1,35 @@
 #pragma once
 
 #include "engine/assets/picture.h"
-#include "engine/render/gl/program.h"
+#include "engine/render/gl/gpu_object.h"
 
 namespace engine {
 
-// The pixels of a frame. The world is drawn first and its edges smoothed; the interface is drawn
-// over that, so its text stays sharp.
+// The pixels of a frame. The world is drawn with several samples a pixel; the interface, whose
+// edges are smooth as they are, is drawn over it with one, which costs much less.
 class FrameTarget {
  public:
-  FrameTarget();
-
-  void Begin(const Vec2& screenSize);
-  // Once a frame, between the world and the interface.
-  void SmoothEdges();
-  void Present() const;
+  void BeginWorld(const Vec2& screenSize);
+  // Once a frame.
+  void BeginInterface() const { Copy(world_, frame_.framebuffer.id()); }
+  void Present() const { Copy(frame_, 0); }
   Picture Read() const;
 
  private:
   struct Surface {
     GpuObject framebuffer{GpuObject::Kind::kFramebuffer};
-    GpuObject color{GpuObject::Kind::kTexture};
+    GpuObject color{GpuObject::Kind::kRenderbuffer};
+    GpuObject depth{GpuObject::Kind::kRenderbuffer};
   };
 
-  void Allocate(const Surface& surface) const;
+  void Allocate(const Surface& surface, int samples) const;
+  // Leaves the destination bound for drawing.
+  void Copy(const Surface& from, unsigned framebuffer) const;
 
   int width_ = 0;
   int height_ = 0;
-  GpuObject depth_{GpuObject::Kind::kRenderbuffer};
   Surface world_;
   Surface frame_;
-  GpuObject noVertices_{GpuObject::Kind::kVertexArray};
-  Program smoothing_;
 };
 
 }  // namespace engine
