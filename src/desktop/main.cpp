@@ -3,6 +3,7 @@
 
 #include "desktop/device.h"
 #include "desktop/main_loop.h"
+#include "desktop/services/local_services.h"
 #include "engine/audio/sound_manager.h"
 #include "game/app/game.h"
 
@@ -19,7 +20,7 @@ void Play() {
   DescribeDevice(settings, kDataFolder);
   settings.application.screenSize = window.sizeInPixels();
 
-  Game game(std::move(settings));
+  Game game(std::move(settings), LocalServices());
   window.SetIcon(*Service<ContentLibrary>().Load<Picture>(kIcon));
   Service<SoundManager>().SetSpeaker(OpenSpeaker());
   RunMainLoop(game.engine(), window);

@@ -24,8 +24,9 @@ EngineSettings Game::DefaultSettings() {
   return settings;
 }
 
-Game::Game(EngineSettings settings) : engine_(std::move(settings)) {
+Game::Game(EngineSettings settings, OutsideServices outside) : engine_(std::move(settings)) {
   Services::Active().Add<Contexts>();
+  ConnectOutsideServices(std::move(outside));
   RegisterGameTypes(Service<TypeRegistry>());
   engine_.LoadScene(kMainScene);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/engine.h"
-#include "game/world/fwd.h"
+#include "game/platform/outside_services.h"
 
 namespace tarsk {
 
@@ -13,7 +13,7 @@ class Game {
   static EngineSettings DefaultSettings();
 
   // Raises a ContentError when the scene or anything it names is at fault.
-  explicit Game(EngineSettings settings);
+  Game(EngineSettings settings, OutsideServices outside);
 
   Engine& engine() { return engine_; }
 

@@ -4,6 +4,7 @@
 #include "game/app/dormant/fps_display.h"
 #include "game/app/game_entry.h"
 #include "game/core/core_types.h"
+#include "game/platform/platform_types.h"
 #include "game/world/world_types.h"
 
 namespace tarsk {
@@ -11,6 +12,7 @@ namespace tarsk {
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterWorldTypes(types);
   RegisterCoreTypes(types);
+  RegisterPlatformTypes(types);
 
   types.Add<FPSDisplay>("FPSDisplay");
   types.Add<GameEntry>("GameEntry");

@@ -58,7 +58,7 @@ void Playtest::Reboot() {
   settings.application.wallClock = [this] { return wallClock; };
   settings.content.folders.insert(settings.content.folders.begin(), contentFolder_.path());
   options_.adjust(settings);
-  game_.emplace(std::move(settings));
+  game_.emplace(std::move(settings), options_.services());
 }
 
 std::vector<std::string> Playtest::Errors() const {

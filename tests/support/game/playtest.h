@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/services/local_services.h"
 #include "game/app/game.h"
 #include "support/engine/log_recorder.h"
 #include "support/engine/temporary_folder.h"
@@ -20,7 +21,8 @@ class Playtest {
     uint64_t seed = 1;
     // Content files, by their path below content/, that stand in for the real ones.
     std::vector<std::pair<std::string, std::string>> content;
-    // Called before each boot.
+    // Both are called before each boot.
+    std::function<OutsideServices()> services = LocalServices;
     std::function<void(EngineSettings&)> adjust = [](EngineSettings&) {};
   };
 

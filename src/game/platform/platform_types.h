@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/world/fwd.h"
+
+namespace tarsk {
+
+void RegisterPlatformTypes(TypeRegistry& types);
+
+}  // namespace tarsk
