@@ -28,8 +28,8 @@ void Animator::OnCreate() { values_.resize(controller->parameters.size()); }
 void Animator::OnEnable() {
   Service<AnimationSystem>().animators.Add(this);
   if (!model) model = object().GetInChildren<MeshRenderer>();
+  if (model) model->pose = this;
   if (!model || !model->model) return;
-  model->pose = this;
   for (const auto& [name, state] : controller->states) {
     if (model->model->FindClip(state.clip)) continue;
     LogError("{}: there is no clip \"{}\" in {}", controller->assetAddress(), state.clip,

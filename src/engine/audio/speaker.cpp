@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -56,13 +58,23 @@ class MixerSpeaker : public Speaker {
   int channels_ = MIX_CHANNELS;
 };
 
+// The system's sound drivers print lines of their own about each device that they do not find.
+bool OpenDeviceQuietly() {
+  const int console = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+  dup2(console, STDERR_FILENO);
+  close(nowhere);
+  close(console);
+  return opened;
+}
+
 }  // namespace
 
 std::unique_ptr<Speaker> OpenSpeaker() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0) {
-    return std::make_unique<MixerSpeaker>();
-  }
+  if (OpenDeviceQuietly()) return std::make_unique<MixerSpeaker>();
   LogWarning("There is no audio device, so the game is silent: {}", SDL_GetError());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 
 // A ".frag" file: GLSL ES 3.00 that defines `vec4 Shade()`, the colour of a fragment before it is
 // multiplied by its alpha. Its material's floats and colours are set in its uniforms of the same
-// names. It may read:
+// names; the others are zero. It may read:
 //   vec3 vWorld, vec2 vUv, vec4 vColor (the vertex's colour times the tint),
 //   float uTime (real seconds), float uLength (of a line), vec4 PictureAt(vec2 uv),
 //   vec3 Lit(vec3 color) (that colour in the sunlight).

@@ -128,7 +128,11 @@ TEST_F(Drawing, AShaderReadsItsFloatsAndABrokenOneIsReportedOnce) {
     EXPECT_TRUE(LooksLike(ColorAt({radius - 0.5f, 0, 0}), kRed));
     EXPECT_TRUE(LooksLike(ColorAt({radius + 0.5f, 0, 0}), kBlack));
   }
-  EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("Broken.frag")));
+  AddTile({0, 2, 0}, 20, kWhite).material.shader = disc.shader;
+  Draw();
+  EXPECT_TRUE(LooksLike(ColorAt({0, 0, 0}), kBlack)) << "another material's value shows";
+  EXPECT_THAT(std::exchange(log.errors, {}),
+              testing::ElementsAre(testing::HasSubstr("Broken.frag")));
 }
 
 TEST_F(Drawing, ALineKeepsItsWidthRoundCornersAndRepeatedPoints) {
@@ -138,7 +142,8 @@ TEST_F(Drawing, ALineKeepsItsWidthRoundCornersAndRepeatedPoints) {
   for (Vec3 on : {Vec3(-3, 0, 0.7f), Vec3(-0.7f, 0, 3), Vec3(-0.7f, 0, 6.1f)}) {
     EXPECT_TRUE(LooksLike(ColorAt(on), kWhite));
   }
-  for (Vec3 off : {Vec3(-3, 0, 1.3f), Vec3(1.3f, 0, 3)}) EXPECT_TRUE(LooksLike(ColorAt(off), kBlack));
+  for (Vec3 off : {Vec3(-3, 0, 1.3f), Vec3(1.3f, 0, 3)})
+    EXPECT_TRUE(LooksLike(ColorAt(off), kBlack));
 }
 
 TEST_F(Drawing, PicturesShareACallStayUprightAndShowTheirEdits) {

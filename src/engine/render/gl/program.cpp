@@ -46,6 +46,22 @@ Program::Program(std::string_view file, std::string_view defines, std::string_vi
   GLint linked = GL_FALSE;
   glGetProgramiv(program_.id(), GL_LINK_STATUS, &linked);
   if (!linked) FailWithReport(file, program_.id(), glGetProgramInfoLog);
+
+  GLint count = 0;
+  glGetProgramiv(program_.id(), GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[kLongestReport] = "";
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program_.id(), i, sizeof name, nullptr, &size, &type, name);
+    if (type == GL_FLOAT) floats_.push_back(Uniform(name));
+    if (type == GL_FLOAT_VEC4) vectors_.push_back(Uniform(name));
+  }
+}
+
+void Program::ClearValues() const {
+  for (int location : floats_) glUniform1f(location, 0);
+  for (int location : vectors_) glUniform4f(location, 0, 0, 0, 0);
 }
 
 void Program::Use() const { glUseProgram(program_.id()); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/gl/gpu_object.h"
 
@@ -15,11 +15,15 @@ class Program {
           std::string_view fragmentSource);
 
   void Use() const;
+  // Sets its float and vec4 uniforms to zero, while it is in use.
+  void ClearValues() const;
   // -1, which every setter ignores, for a uniform that it does not have.
   int Uniform(const char* name) const;
 
  private:
   GpuObject program_{GpuObject::Kind::kProgram};
+  std::vector<int> floats_;
+  std::vector<int> vectors_;
 };
 
 }  // namespace engine

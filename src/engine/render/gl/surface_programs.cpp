@@ -137,6 +137,7 @@ const Program* SurfacePrograms::Use(const Material& material, bool skinned) {
   const Program* program = Find(material, skinned);
   if (!program) return nullptr;
   program->Use();
+  if (material.shader) program->ClearValues();
   const auto setColor = [&](const char* name, const Color& color) {
     glUniform4f(program->Uniform(name), color.r, color.g, color.b, color.a);
   };
