@@ -14,6 +14,8 @@ struct Box {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
   Box Grown(float margin) const { return {min - margin, max + margin}; }
+  // By left, top, right and bottom.
+  Box Inset(const Vec4& by) const { return {min + Vec2(by[0], by[3]), max - Vec2(by[2], by[1])}; }
   Box Moved(Vec2 offset) const { return {min + offset, max + offset}; }
   Box Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
   bool operator==(const Box&) const = default;

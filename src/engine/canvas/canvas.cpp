@@ -15,8 +15,9 @@ void VisitShown(const SceneObject& object, CanvasState state, const Canvas::Grap
     const auto* modifier = dynamic_cast<const CanvasModifier*>(behaviour.get());
     if (modifier && modifier->running()) modifier->Modify(state);
   }
-  if (Graphic* graphic = object.Get<Graphic>(); graphic && graphic->running()) {
-    visit(*graphic, state);
+  for (const auto& behaviour : object.behaviours()) {
+    auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
+    if (graphic && graphic->running()) visit(*graphic, state);
   }
   for (int i = 0; i < object.childCount(); ++i) VisitShown(*object.child(i), state, visit);
 }

@@ -11,7 +11,9 @@ void CanvasGroup::Modify(CanvasState& state) const {
   state.takesPointers = state.takesPointers && blocksRaycasts;
 }
 
-void Graphic::DeclareFields(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
+void Graphic::DeclareFields(Fields& f) {
+  f("color", color)("padding", padding)("raycastTarget", raycastTarget);
+}
 
 void Graphic::OnCreate() { rect_ = &Rect::On(object()); }
 

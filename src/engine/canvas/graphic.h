@@ -26,17 +26,21 @@ class CanvasGroup : public CanvasModifier {
   bool blocksRaycasts = true;
 };
 
-// Something that a canvas draws in its object's Rect, over the objects before it in the hierarchy.
-// An object without a Rect is given one that fills its parent.
+// Something that a canvas draws in its object's Rect, over the graphics before it on that object
+// and in the hierarchy. An object without a Rect is given one that fills its parent.
 class Graphic : public Behaviour {
  public:
   void DeclareFields(Fields& f) override;
 
   Rect& rect() const { return *rect_; }
+  // Where it draws: its rectangle less the padding.
+  Box area() const { return rect_->box().Inset(padding); }
   virtual void Paint(const Painter& painter) = 0;
 
   Color color;
-  // Whether pointers stop at its area, even when it is wholly transparent.
+  // Left, top, right, bottom.
+  Vec4 padding{};
+  // Whether pointers stop at its rectangle, even when it is wholly transparent.
   bool raycastTarget = false;
 
  protected:

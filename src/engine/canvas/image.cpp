@@ -25,7 +25,7 @@ void Image::DeclareFields(Fields& f) {
 void Image::Paint(const Painter& painter) {
   const Color bottom = bottomColor.value_or(color);
   if (fillAmount <= 0 || (color.a <= 0 && bottom.a <= 0)) return;
-  const Box area = Area();
+  const Box area = PictureArea();
   if (fill == ImageFill::Radial) return PaintSector(painter, area);
 
   const Vec2 filled(Clamp01(fillAmount), 1);
@@ -37,8 +37,8 @@ void Image::Paint(const Painter& painter) {
   painter.Draw(picture, quad);
 }
 
-Box Image::Area() const {
-  const Box& box = rect().box();
+Box Image::PictureArea() const {
+  const Box box = area();
   if (!picture || !keepAspect || border > 0) return box;
   const Vec2 scales = box.size() / picture->size();
   const Vec2 half = picture->size() * std::min(scales.x, scales.y) / 2.0f;
@@ -73,7 +73,7 @@ void Panel::DeclareFields(Fields& f) {
 }
 
 void Panel::Paint(const Painter& painter) {
-  const Box& face = rect().box();
+  const Box face = area();
   const Color top = Lerp(color, Color{1, 1, 1, color.a}, sheen);
   if (depth <= 0) return painter.DrawRounded(face, {radius, top, color, outline, outlineColor});
 

@@ -27,7 +27,7 @@ class Image : public Graphic {
   float fillAmount = 1;
 
  private:
-  Box Area() const;
+  Box PictureArea() const;
   void PaintSliced(const Painter& painter, const Box& area) const;
   void PaintSector(const Painter& painter, const Box& area) const;
 };

@@ -63,9 +63,7 @@ void Rect::OnLateFrame() {
 int Rect::ParentId() const { return object().parent() ? object().parent()->instanceId() : 0; }
 
 Box Rect::AnchoredArea() const {
-  Box area = parent_ ? parent_->box_ : Box();
-  area.min += Vec2(margins_[0], margins_[3]);
-  area.max -= Vec2(margins_[2], margins_[1]);
+  const Box area = (parent_ ? parent_->box_ : Box()).Inset(margins_);
   return {area.At(anchors().min), area.At(anchors().max)};
 }
 

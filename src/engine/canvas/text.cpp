@@ -48,9 +48,9 @@ void Text::SetText(std::string_view text) {
 }
 
 const TextLayout& Text::layout() {
-  if (!layout_ || laidOutStyle_ != style || laidOutArea_ != rect().box()) {
+  if (!layout_ || laidOutStyle_ != style || laidOutArea_ != area()) {
     laidOutStyle_ = style;
-    laidOutArea_ = rect().box();
+    laidOutArea_ = area();
     layout_ = LayOutText(shownText(), style, laidOutArea_);
   }
   return *layout_;
@@ -64,7 +64,7 @@ Vec2 Text::Measure(bool wrap) const {
   TextStyle natural = style;
   natural.wrap = wrap;
   natural.shrinkToFit = false;
-  return LayOutText(shownText(), natural, rect().box()).size;
+  return LayOutText(shownText(), natural, area()).size;
 }
 
 }  // namespace engine

@@ -21,6 +21,24 @@ class ITipDisplay {
   ~ITipDisplay() = default;
 };
 
+// Lets the screens' controls be used, once actors have been set up.
+class IScreenHub {
+ public:
+  virtual void registUIListener() = 0;
+
+ protected:
+  ~IScreenHub() = default;
+};
+
+// The warning that the circle is shrinking.
+class ICircleNotice {
+ public:
+  virtual void ShowCircleNotice() = 0;
+
+ protected:
+  ~ICircleNotice() = default;
+};
+
 // Whose save file to open.
 class IAccount {
  public:
