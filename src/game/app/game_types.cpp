@@ -5,6 +5,9 @@
 #include "game/app/game_entry.h"
 #include "game/core/core_types.h"
 #include "game/platform/platform_types.h"
+#include "game/battle/battle_types.h"
+#include "game/skills/skills_types.h"
+#include "game/views/view_types.h"
 #include "game/world/world_types.h"
 
 namespace tarsk {
@@ -13,6 +16,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterWorldTypes(types);
   RegisterCoreTypes(types);
   RegisterPlatformTypes(types);
+  RegisterViewTypes(types);
+  RegisterSkillsTypes(types);
+  RegisterBattleTypes(types);
 
   types.Add<FPSDisplay>("FPSDisplay");
   types.Add<GameEntry>("GameEntry");

@@ -1,5 +1,24 @@
 #include "game/app/systems_tree.h"
 
+#include "game/battle/actors/actor_system_init.h"
+#include "game/battle/actors/actor_systems.h"
+#include "game/battle/actors/change_systems.h"
+#include "game/battle/bonuses/bonus_systems.h"
+#include "game/battle/bonuses/timed_boosts.h"
+#include "game/battle/damage/damage_system.h"
+#include "game/battle/damage/death.h"
+#include "game/battle/hook/flight.h"
+#include "game/battle/hook/throw.h"
+#include "game/battle/hud/hud_systems.h"
+#include "game/battle/hud/indicator_systems.h"
+#include "game/battle/input/joystick.h"
+#include "game/battle/input/player_input.h"
+#include "game/battle/input/touch_systems.h"
+#include "game/battle/melee/player_melee_system.h"
+#include "game/battle/movement/bullet_controller.h"
+#include "game/battle/movement/forced_movement.h"
+#include "game/battle/movement/navigation.h"
+#include "game/battle/movement/player_movement.h"
 #include "game/core/debug_log_system.h"
 #include "game/core/game_archive_sys.h"
 #include "game/core/loading/assets_load_flow.h"
@@ -36,7 +55,17 @@ class AssetsFeatures : public Feature {
 
 class UIFeature : public Feature {
  public:
-  explicit UIFeature(Contexts&) : Feature("UIFeature") {}
+  explicit UIFeature(Contexts& contexts) : Feature("UIFeature") {
+    Add<UI3DSystem>(contexts);
+    Add<ActorHudSystem>(contexts);
+    Add<JoyStickSystem>(contexts);
+    Add<TouchEventSystem>(contexts);
+    Add<TouchContorlDataSystem>(contexts);
+    Add<TouchConrolResultSystem>(contexts);
+    Add<ActorIndicatorExeSystem>(contexts);
+    Add<ActorIndicatorReactSystem>(contexts);
+    Add<ButtonControlSystem>(contexts);
+  }
 };
 
 class GameFeature : public Feature {
@@ -47,6 +76,38 @@ class GameFeature : public Feature {
     contexts.game().gameObjectToEntity().entityMap.reserve(kExpectedLinks);
 
     Add<GameConfigInitSystem>(contexts);
+    Add<ActorGroundCheckSystem>(contexts);
+    Add<CharactorChangeSystem>(contexts);
+    Add<ActorCreatSystem>(contexts);
+    Add<ActorSystemInit>(contexts);
+    Add<EquipChangeSystem>(contexts);
+    Add<PlayerInput>(contexts);
+    Add<PlayerControllerSystem>(contexts);
+    Add<PlayerMoveSystem>(contexts);
+    Add<PlayerMeleeSystem>(contexts);
+    Add<ActorStatusAutoBindingSystem>(contexts);
+    Add<BulletController>(contexts);
+    Add<DamageStatusSystem>(contexts);
+    Add<DamageLockSystem>(contexts);
+    Add<TeleportSystem>(contexts);
+    Add<ActorPathFindSystem>(contexts);
+    Add<NavemeshControlSystem>(contexts);
+    Add<HookShootSystem>(contexts);
+    Add<HookingExecuteSystem>(contexts);
+    Add<BoomerangExecuteSystem>(contexts);
+    Add<HookReactSystem>(contexts);
+    Add<ActorCMDHandlerSystem>(contexts);
+    Add<AttributeEnhanceSystem>(contexts);
+    Add<DamageSystem>(contexts);
+    Add<ActorDeadSystem>(contexts);
+    Add<ActorHudSystem>(contexts);
+    Add<ActorHudReactiveSystem>(contexts);
+    Add<CharactorAttriAddingSystem>(contexts);
+    Add<EquipAttriAddingSystem>(contexts);
+    Add<ExtraMoveSystem>(contexts);
+    Add<AttributeTimeLimitAddedSystem>(contexts);
+    Add<ActorWeaponViewChangeSystem>(contexts);
+    Add<ActorEffectPlaySystem>(contexts);
   }
 };
 

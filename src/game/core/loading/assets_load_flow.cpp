@@ -12,8 +12,6 @@ namespace {
 constexpr int kModelPoolSize = 1;
 constexpr int kEffectPoolSize = 5;
 constexpr int kBuffPoolSize = 9;
-// Spawn points float above the floor, on which a body's origin stands.
-constexpr float kSpawnPointHeight = 0.8f;
 
 void LoadPooled(const std::string& address, int poolSize = kModelPoolSize) {
   AssetsUtil::LoadAsset(address, AssetType::Prefab, AssetsGroup::InBattleAssets, true, poolSize);
@@ -92,28 +90,9 @@ void AssetsLoadFlow::LoadAssetFromActorInfo(const std::string& file) {
 }
 
 void AssetsLoadFlow::RequestActors() {
-  const GameConfigComponent& config = game().gameConfig();
   for (const Handle<ActorConfigBinder>& binder : binders) {
-    if (!binder || !binder->isActive || binder->initialized) continue;
-    const auto info = config.actorInfos.ValueOr(binder->id);
-    const auto actor = config.actorConfigs.ValueOr(binder->id);
-    if (!info || !actor) continue;
-
-    const Vec3 position = TakeStartPosition(*binder);
-    game().CreateEntity().AddActorInit(info, actor, position, true);
-    binder->initialized = true;
+    if (binder && binder->isActive) binder->RequestActor();
   }
-}
-
-Vec3 AssetsLoadFlow::TakeStartPosition(const ActorConfigBinder& binder) {
-  if (!game().hasActorRebornPosCollector() || game().actorRebornPosCollector().rebornList.empty()) {
-    return binder.object().position();
-  }
-  ActorRebornPosCollector& points = game().actorRebornPosCollector();
-  const Vec3 point = points.rebornList.front();
-  points.rebornList.erase(points.rebornList.begin());
-  game().ReplaceActorRebornPosCollector(points.posList, points.rebornList);
-  return point - kUp * kSpawnPointHeight;
 }
 
 }  // namespace tarsk

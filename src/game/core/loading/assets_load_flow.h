@@ -18,7 +18,6 @@ class AssetsLoadFlow : public WorldReactiveSystem<AssetsEntity> {
   void LoadBattleAssets();
   void LoadAssetFromActorInfo(const std::string& file);
   void RequestActors();
-  Vec3 TakeStartPosition(const ActorConfigBinder& binder);
 
   std::vector<Handle<ActorConfigBinder>> binders;
 };

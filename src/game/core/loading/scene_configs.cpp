@@ -9,6 +9,27 @@ void ActorConfigBinder::DeclareFields(Fields& f) {
   f("id", id)("actorInfo", actorInfo)("isActive", isActive)("initialized", initialized);
 }
 
+bool ActorConfigBinder::RequestActor() {
+  const auto info = Config().actorInfos.ValueOr(id);
+  const auto config = Config().actorConfigs.ValueOr(id);
+  if (initialized || !info || !config) return false;
+  World().game().CreateEntity().AddActorInit(info, config, TakeStartPosition(), true);
+  initialized = true;
+  return true;
+}
+
+Vec3 ActorConfigBinder::TakeStartPosition() const {
+  GameContext& game = World().game();
+  if (!game.hasActorRebornPosCollector() || game.actorRebornPosCollector().rebornList.empty()) {
+    return object().position();
+  }
+  ActorRebornPosCollector& points = game.actorRebornPosCollector();
+  const Vec3 point = points.rebornList.front();
+  points.rebornList.erase(points.rebornList.begin());
+  game.ReplaceActorRebornPosCollector(points.posList, points.rebornList);
+  return point - kUp * kSpawnPointHeight;
+}
+
 void AssetsPreloadConfig::DeclareFields(Fields& f) { f("preloadConfigs", preloadConfigs); }
 
 void AssetsPreloadConfig::OnCreate() {

@@ -1,0 +1,10 @@
+#pragma once
+
+
+#include "game/world/fwd.h"
+
+namespace tarsk {
+
+void RegisterBattleTypes(TypeRegistry& types);
+
+}  // namespace tarsk
