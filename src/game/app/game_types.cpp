@@ -3,9 +3,10 @@
 #include "engine/base/type_registry.h"
 #include "game/app/dormant/fps_display.h"
 #include "game/app/game_entry.h"
-#include "game/core/core_types.h"
-#include "game/platform/platform_types.h"
 #include "game/battle/battle_types.h"
+#include "game/core/core_types.h"
+#include "game/match/match_types.h"
+#include "game/platform/platform_types.h"
 #include "game/skills/skills_types.h"
 #include "game/views/view_types.h"
 #include "game/world/world_types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterViewTypes(types);
   RegisterSkillsTypes(types);
   RegisterBattleTypes(types);
+  RegisterMatchTypes(types);
 
   types.Add<FPSDisplay>("FPSDisplay");
   types.Add<GameEntry>("GameEntry");

@@ -27,6 +27,9 @@
 #include "game/core/loading/game_config_init_system.h"
 #include "game/core/pools/pool_systems.h"
 #include "game/core/timer_systems.h"
+#include "game/match/circle/circle_plan.h"
+#include "game/match/lifecycle.h"
+#include "game/match/match_clock.h"
 #include "game/world/generated/features.h"
 
 namespace tarsk {
@@ -37,6 +40,7 @@ class GenericFeature : public Feature {
   explicit GenericFeature(Contexts& contexts) {
     Add<TimerSys>(contexts);
     Add<TimerReactSys>(contexts);
+    Add<GameControllerSystem>(contexts);
     Add<GameArchiveSys>(contexts);
   }
 };
@@ -79,6 +83,7 @@ class GameFeature : public Feature {
     Add<ActorGroundCheckSystem>(contexts);
     Add<CharactorChangeSystem>(contexts);
     Add<ActorCreatSystem>(contexts);
+    Add<TimeCaculateExcuteSystem>(contexts);
     Add<ActorSystemInit>(contexts);
     Add<EquipChangeSystem>(contexts);
     Add<PlayerInput>(contexts);
@@ -98,6 +103,8 @@ class GameFeature : public Feature {
     Add<HookReactSystem>(contexts);
     Add<ActorCMDHandlerSystem>(contexts);
     Add<AttributeEnhanceSystem>(contexts);
+    Add<PropSystem>(contexts);
+    Add<CircleInitialSystem>(contexts);
     Add<DamageSystem>(contexts);
     Add<ActorDeadSystem>(contexts);
     Add<ActorHudSystem>(contexts);
@@ -108,6 +115,7 @@ class GameFeature : public Feature {
     Add<AttributeTimeLimitAddedSystem>(contexts);
     Add<ActorWeaponViewChangeSystem>(contexts);
     Add<ActorEffectPlaySystem>(contexts);
+    Add<TimeCaculateSystem>(contexts);
   }
 };
 

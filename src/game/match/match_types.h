@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/world/fwd.h"
+
+namespace tarsk {
+
+void RegisterMatchTypes(TypeRegistry& types);
+
+}  // namespace tarsk
