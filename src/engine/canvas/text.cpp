@@ -31,10 +31,11 @@ void Text::DeclareFields(Fields& f) {
 void Text::Paint(const Painter& painter) {
   const std::vector<PlacedGlyph>& glyphs = layout().glyphs;
   const Color opacity{1, 1, 1, color.a};
+  const Color rim = outlineColor * opacity;
   for (const PlacedGlyph& glyph : glyphs) {
-    const float drop = shadow * glyph.size / style.size;
-    if (shadow > 0) PaintGlyph(painter, glyph, drop, outlineColor * opacity, outline);
-    if (outline > 0) PaintGlyph(painter, glyph, 0, outlineColor * opacity, outline);
+    const float scale = glyph.size / style.size;
+    if (shadow > 0) PaintGlyph(painter, glyph, shadow * scale, rim, outline * scale);
+    if (outline > 0) PaintGlyph(painter, glyph, 0, rim, outline * scale);
   }
   for (const PlacedGlyph& glyph : glyphs) {
     PaintGlyph(painter, glyph, 0, glyph.color ? *glyph.color * opacity : color, 0);

@@ -13,9 +13,9 @@ namespace {
 // In ems.
 constexpr float kLineHeight = 1.22f;
 constexpr float kBaselineDepth = 0.98f;
-constexpr float kLetterSpacing = 0.02f;
+constexpr float kLetterSpacing = 0.035f;
 
-constexpr float kSmallScale = 0.62f;
+constexpr float kSmallScale = 0.66f;
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestSize = 4;
 constexpr char32_t kFirstIdeographic = U'\u2E80';

@@ -8,6 +8,7 @@
 #include "game/match/match_types.h"
 #include "game/platform/platform_types.h"
 #include "game/skills/skills_types.h"
+#include "game/ui/ui_types.h"
 #include "game/views/view_types.h"
 #include "game/world/world_types.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSkillsTypes(types);
   RegisterBattleTypes(types);
   RegisterMatchTypes(types);
+  RegisterUITypes(types);
 
   types.Add<FPSDisplay>("FPSDisplay");
   types.Add<GameEntry>("GameEntry");

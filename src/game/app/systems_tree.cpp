@@ -30,6 +30,8 @@
 #include "game/match/circle/circle_plan.h"
 #include "game/match/lifecycle.h"
 #include "game/match/match_clock.h"
+#include "game/ui/match/ui_collect_system.h"
+#include "game/ui/overlays/form_guide_view.h"
 #include "game/world/generated/features.h"
 
 namespace tarsk {
@@ -69,6 +71,7 @@ class UIFeature : public Feature {
     Add<ActorIndicatorExeSystem>(contexts);
     Add<ActorIndicatorReactSystem>(contexts);
     Add<ButtonControlSystem>(contexts);
+    Add<UICollectSystem>(contexts);
   }
 };
 
@@ -115,6 +118,7 @@ class GameFeature : public Feature {
     Add<AttributeTimeLimitAddedSystem>(contexts);
     Add<ActorWeaponViewChangeSystem>(contexts);
     Add<ActorEffectPlaySystem>(contexts);
+    Add<PlayerGuideSystem>(contexts);
     Add<TimeCaculateSystem>(contexts);
   }
 };

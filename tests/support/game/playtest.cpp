@@ -34,8 +34,28 @@ bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) 
 }
 
 void Playtest::LogIn() {
-  if (WaitUntil([] { return FindProfile() != nullptr; })) return;
-  std::string message = "the profile never loaded";
+  if (!FindProfile()) Step();
+  if (CanTap("Start")) Tap("Start");
+  Await("the profile", [] { return FindProfile() != nullptr; });
+  if (options_.tutorial) return;
+  for (const EnumMember& step : EnumMembers<GuideType>()) {
+    Profile().FinishGuide(static_cast<GuideType>(step.value));
+  }
+}
+
+void Playtest::EnterLobby() {
+  LogIn();
+  Await("the lobby", [this] { return !Shows("Login"); });
+  Step();
+  for (const char* greeting : {"Guide/Confirm", "Offline/Confirm"}) {
+    if (Shows(greeting)) Tap(greeting);
+    Await("the end of the lesson", [this] { return !Shows("Guide"); });
+  }
+}
+
+void Playtest::Await(std::string_view what, const std::function<bool()>& condition) {
+  if (WaitUntil(condition)) return;
+  std::string message = std::string(what) + " never came";
   for (const std::string& error : Errors()) message += "\n" + error;
   Fail(message);
 }

@@ -19,6 +19,8 @@ class Playtest {
 
   struct Options {
     uint64_t seed = 1;
+    // Without it, LogIn marks every lesson as learnt, so that none interrupts a match.
+    bool tutorial = false;
     // Content files, by their path below content/, that stand in for the real ones.
     std::vector<std::pair<std::string, std::string>> content;
     // Both are called before each boot.
@@ -39,6 +41,21 @@ class Playtest {
   // Goes from the boot to where the profile is loaded; an Error if the game does not get there.
   void LogIn();
 
+  // Logs in, and closes the popups that greet the player in the lobby.
+  void EnterLobby();
+
+  // A control is named by its object, after any of its ancestors that tell it apart: "Shop/Close".
+  // Only what is shown is found, and only what a pointer reaches can be tapped; else an Error.
+  bool Shows(std::string_view name) const;
+  bool CanTap(std::string_view name) const;
+  void Tap(std::string_view name);
+  std::string Read(std::string_view name) const;
+  // One finger, in pixels from the bottom left. Each of these takes a frame.
+  void Press(Vec2 position);
+  void DragTo(Vec2 position);
+  void Release();
+  void Type(std::string text);
+
   // The application goes to the background and comes back.
   void Pause();
   void Quit();
@@ -54,7 +71,10 @@ class Playtest {
   TemporaryFolder writableFolder;
 
  private:
+  void Await(std::string_view what, const std::function<bool()>& condition);
+
   Options options_;
+  Vec2 finger_{};
   TemporaryFolder contentFolder_;
   std::optional<Game> game_;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/services.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "game/core/events/event_util.h"
+#include "game/world/enums.h"
+
+namespace tarsk {
+
+// A screen: shown and hidden only through its object's active flag.
+class Form : public Behaviour {
+ protected:
+  // A subclass that overrides this calls it too.
+  void OnDisable() override;
+
+  void Hide() { object().SetActive(false); }
+
+  template <class T>
+  void Bind(const Handle<Button>& button, void (T::*action)()) {
+    button->onClick.Connect(static_cast<T&>(*this), action);
+  }
+
+  // These two last until the form is next disabled.
+  template <class T>
+  void BindWhileShown(const Handle<Button>& button, void (T::*action)()) {
+    Bind(button, action);
+    releases_.push_back([this, button] {
+      if (button) button->onClick.Disconnect(*this);
+    });
+  }
+  template <class T, class Routine>
+  void ListenWhileShown(std::string_view event, Routine T::*routine) {
+    T* form = static_cast<T*>(this);
+    EventUtil::AddListener(event, form, routine);
+    releases_.push_back([=] { EventUtil::RemoveListener(event, form, routine); });
+  }
+
+ private:
+  std::vector<std::function<void()>> releases_;
+};
+
+// Shows or hides an object, or the object of a behaviour, if it is set.
+template <class T>
+void SetShown(const Handle<T>& target, bool shown) {
+  if (!target) return;
+  if constexpr (std::same_as<T, SceneObject>) {
+    target->SetActive(shown);
+  } else {
+    target->object().SetActive(shown);
+  }
+}
+
+// "mm:ss".
+std::string ClockText(int seconds);
+
+}  // namespace tarsk

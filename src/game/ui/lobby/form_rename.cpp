@@ -1,0 +1,54 @@
+#include "game/ui/lobby/form_rename.h"
+
+#include "engine/scene/reference.h"
+#include "game/core/profile/module_manager.h"
+#include "game/ui/name_filter/bad_words_filter.h"
+#include "game/ui/overlays/ui_top.h"
+
+namespace tarsk {
+namespace {
+
+constexpr const char* kNameTaken = "该名称已被占用";
+
+}  // namespace
+
+void FormRename::DeclareFields(Fields& f) {
+  f("nameInput", nameInput)("noticeObj", noticeObj)("btnBack", btnBack)("btnSet", btnSet);
+  f("noticeTxt", noticeTxt)("filter", filter);
+}
+
+void FormRename::OnStart() {
+  Bind(btnBack, &FormRename::OnBack);
+  Bind(btnSet, &FormRename::OnSet);
+  nameInput->onEndEdit.Connect(*this, &FormRename::OnEndInput);
+  nameInput->onValueChanged.Connect(*this, &FormRename::FiltBadWords);
+}
+
+void FormRename::OnEnable() {
+  SetShown(noticeObj, false);
+  nameInput->SetText("");
+}
+
+void FormRename::FiltBadWords(const std::string& text) {
+  nameInput->SetText(filter->Require<BadWordsFilter>().StringCheckAndReplace(text));
+}
+
+void FormRename::OnEndInput(const std::string& text) {
+  if (!text.empty() && !Profile().GetNameTmpMap().contains(text)) return;
+  SetShown(noticeObj, true);
+  noticeTxt->SetText(text.empty() ? "名字不能为空" : kNameTaken);
+}
+
+void FormRename::OnSet() {
+  if (nameInput->text().empty()) return UITop::Ins()->ShowTips("请输入名字");
+  if (!Profile().trySetName(nameInput->text())) return UITop::Ins()->ShowTips(kNameTaken);
+  UITop::Ins()->ShowTips("设置成功");
+  OnBack();
+}
+
+void FormRename::OnBack() {
+  Hide();
+  controller->LobbyActive();
+}
+
+}  // namespace tarsk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/tween/tween.h"
+#include "game/ui/form.h"
+#include "game/world/world_system.h"
+
+namespace tarsk {
+
+// Shows one step of the tutorial: a panel, or a highlight on a control beside this overlay.
+// Closing it finishes the step.
+class FormGuideView : public Form {
+ public:
+  void DeclareFields(Fields& f) override;
+
+  // Both take the request that opened the view: [guideView, step].
+  void InitArgs(const EventArgs& args) { InitViewShow(args); }
+  void InitViewShow(const EventArgs& args) { StartGuiding(args.Get<GuideType>(1)); }
+
+  Handle<SceneObject> normalForm;
+  Handle<SceneObject> touchGuideNode;
+  Handle<Text> titleText;
+  Handle<Text> instruction;
+  Handle<Image> instructImage;
+  Handle<Button> touchGuideBtn;
+  Handle<Button> touchConfirm;
+  Handle<SceneObject> fingerObj;
+  Handle<SceneObject> maskObj;
+  Handle<SceneObject> imagePlace;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+  void StartGuiding(GuideType step);
+  void ShowPanel();
+  void ShowHighlight();
+  SceneObject* FindTouchTarget() const;
+  void ClearStep();
+  void FinishStep();
+  void TouchGuiding();
+  void ConfirmAndContinue();
+
+  std::optional<GuideCongfig> _nowGuideConfig;
+  Handle<SceneObject> picture_;
+  Handle<Tween> fingerTween;
+  // Whether the panel was confirmed, and the real seconds since.
+  bool timeCountFlag = false;
+  float timeCount = 0;
+};
+
+// Opens the overlay for each requested step.
+class PlayerGuideSystem : public WorldReactiveSystem<GameEntity> {
+ public:
+  explicit PlayerGuideSystem(Contexts& contexts);
+
+ private:
+  void Execute(EntitySpan<GameEntity> requests) override;
+};
+
+}  // namespace tarsk

@@ -1,0 +1,47 @@
+#include "game/ui/shop/item_actions.h"
+
+#include <fmt/core.h>
+
+#include "game/core/lookups.h"
+#include "game/core/profile/module_manager.h"
+#include "game/ui/overlays/dialogs.h"
+
+namespace tarsk {
+namespace {
+
+constexpr int kFirstRoleId = 100;
+constexpr int kLastRoleId = 199;
+
+}  // namespace
+
+const ItemInfo* FindOwned(const BuyCostConfig& item) {
+  return Profile().GetItemInfo(item.id, item.type);
+}
+
+bool IsInUse(const BuyCostConfig& item) { return Profile().GetUseItemId(item.type) == item.id; }
+
+void OfferPurchase(const BuyCostConfig& item, const Tracked& asker,
+                   std::function<void()> onBought) {
+  if (FindOwned(item)) return;
+  const ResItem price = item.buyCost.empty() ? ResItem() : item.buyCost.front();
+  const char* currency = price.type == EmRes::Diamond ? "钻石" : "金币";
+  Confirm(fmt::format("是否花费{0}{1}解锁{2}", price.value, currency, item.name), asker,
+          [item, onBought = std::move(onBought)] {
+            if (Profile().TryBuyItemInfo(item)) onBought();
+          });
+}
+
+void UseItem(const BuyCostConfig& item) {
+  if (!FindOwned(item)) return;
+  if (const GameEntity* player = FindPlayer()) {
+    GameEntity& request = World().game().CreateEntity();
+    if (item.id >= kFirstRoleId && item.id <= kLastRoleId) {
+      request.AddActorCharactorChange(player->actorId().id, item.id);
+    } else {
+      request.AddActorEquipChange(player->actorId().id, item.id, 0);
+    }
+  }
+  Profile().TryUseItemInfo(item);
+}
+
+}  // namespace tarsk

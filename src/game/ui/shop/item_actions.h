@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/handle.h"
+#include "game/core/profile/role_info.h"
+#include "game/world/config/records.h"
+
+namespace tarsk {
+
+// What the shop's page and a list cell both do with an item.
+
+// Null when the player does not own it.
+const ItemInfo* FindOwned(const BuyCostConfig& item);
+bool IsInUse(const BuyCostConfig& item);
+
+// Asks the player first, and calls `onBought` if the purchase goes through while `asker` lives.
+void OfferPurchase(const BuyCostConfig& item, const Tracked& asker, std::function<void()> onBought);
+// Puts an owned item on the fighter, and stores the choice.
+void UseItem(const BuyCostConfig& item);
+
+}  // namespace tarsk

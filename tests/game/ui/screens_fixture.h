@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "game/core/events/event_util.h"
+#include "game/core/lookups.h"
+#include "game/core/profile/module_manager.h"
+#include "game/core/upward_calls.h"
+#include "support/game/playtest.h"
+
+namespace tarsk {
+
+// The game in its lobby. No test may leave an error in the log.
+class ScreensFixture : public testing::Test, public Playtest {
+ protected:
+  explicit ScreensFixture(Options options = {}) : Playtest(std::move(options)) {}
+
+  void SetUp() override { Enter(); }
+  void TearDown() override { EXPECT_THAT(Errors(), testing::IsEmpty()); }
+
+  void Enter() {
+    LogIn();
+    Wait(0.5f);
+    EventUtil::DispatchEvent(EmEvent::FIRSTINITUATION);
+    Current<IScreenHub>()->registUIListener();
+    EnterLobby();
+  }
+
+  void TapAll(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) Tap(name);
+  }
+
+  void WatchVideo(std::string_view button) {
+    Tap(button);
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("SkipVideo"); }));
+    ASSERT_TRUE(WaitUntil([this] { return !Shows("SkipVideo"); }));
+    Step(2);
+  }
+
+  template <class... Args>
+  void Open(UItypeEn view, Args... args) {
+    EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, view, args...);
+    Step();
+  }
+
+  static int Gold() { return Profile().GetResData(EmRes::Gold); }
+};
+
+}  // namespace tarsk

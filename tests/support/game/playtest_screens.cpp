@@ -1,0 +1,85 @@
+#include <fmt/core.h>
+
+#include "engine/base/text.h"
+#include "engine/canvas/pointer_router.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/scene.h"
+#include "support/game/playtest.h"
+
+namespace tarsk {
+namespace {
+
+constexpr int kFinger = 0;
+
+void CollectShown(const SceneObject& below, std::span<const std::string_view> names,
+                  std::vector<SceneObject*>& found) {
+  for (int i = 0; i < below.childCount(); ++i) {
+    SceneObject& child = *below.child(i);
+    if (!child.activeSelf()) continue;
+    const bool matches = child.name == names.front();
+    if (matches && names.size() == 1) {
+      found.push_back(&child);
+    } else {
+      CollectShown(child, names.subspan(matches ? 1 : 0), found);
+    }
+  }
+}
+
+std::vector<SceneObject*> ShownAs(std::string_view name) {
+  std::vector<SceneObject*> found;
+  CollectShown(*Service<Scene>().Find("Canvas"), Split(name, '/'), found);
+  return found;
+}
+
+std::optional<Vec2> ReachablePoint(std::string_view name) {
+  for (const SceneObject* control : ShownAs(name)) {
+    const Camera& camera = *control->GetInParents<Canvas>()->EventCamera();
+    const Vec2 point = camera.WorldToScreenPoint(control->Require<Rect>().WorldCenter());
+    const Behaviour* handler = Service<PointerRouter>().HandlerAt(point);
+    if (handler && &handler->object() == control) return point;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Playtest::Shows(std::string_view name) const { return !ShownAs(name).empty(); }
+
+bool Playtest::CanTap(std::string_view name) const { return ReachablePoint(name).has_value(); }
+
+void Playtest::Tap(std::string_view name) {
+  const std::optional<Vec2> point = ReachablePoint(name);
+  if (!point) Fail(fmt::format("\"{}\" is {}", name, Shows(name) ? "out of reach" : "not shown"));
+  Press(*point);
+  Release();
+}
+
+std::string Playtest::Read(std::string_view name) const {
+  const std::vector<SceneObject*> labels = ShownAs(name);
+  if (labels.size() != 1) Fail(fmt::format("{} objects are shown as \"{}\"", labels.size(), name));
+  return labels.front()->Require<Text>().text();
+}
+
+void Playtest::Press(Vec2 position) {
+  finger_ = position;
+  Service<Input>().ReportPointer(PointerPhase::kDown, kFinger, finger_);
+  Step();
+}
+
+void Playtest::DragTo(Vec2 position) {
+  finger_ = position;
+  Service<Input>().ReportPointer(PointerPhase::kMove, kFinger, finger_);
+  Step();
+}
+
+void Playtest::Release() {
+  Service<Input>().ReportPointer(PointerPhase::kUp, kFinger, finger_);
+  Step();
+}
+
+void Playtest::Type(std::string text) {
+  Service<Input>().ReportText(std::move(text));
+  Step();
+}
+
+}  // namespace tarsk
