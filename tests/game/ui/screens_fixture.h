@@ -6,7 +6,6 @@
 #include "game/core/events/event_util.h"
 #include "game/core/lookups.h"
 #include "game/core/profile/module_manager.h"
-#include "game/core/upward_calls.h"
 #include "support/game/playtest.h"
 
 namespace tarsk {
@@ -16,16 +15,8 @@ class ScreensFixture : public testing::Test, public Playtest {
  protected:
   explicit ScreensFixture(Options options = {}) : Playtest(std::move(options)) {}
 
-  void SetUp() override { Enter(); }
+  void SetUp() override { EnterLobby(); }
   void TearDown() override { EXPECT_THAT(Errors(), testing::IsEmpty()); }
-
-  void Enter() {
-    LogIn();
-    Wait(0.5f);
-    EventUtil::DispatchEvent(EmEvent::FIRSTINITUATION);
-    Current<IScreenHub>()->registUIListener();
-    EnterLobby();
-  }
 
   void TapAll(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) Tap(name);
