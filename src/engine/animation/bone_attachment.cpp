@@ -26,11 +26,14 @@ void BoneAttachment::Follow() {
 
   Vec3 position(0);
   Quat rotation;
+  float size = 1;
   for (int i = *followed; i >= 0; i = shown.joints[i].parent) {
     const JointPose pose = model->pose ? model->pose->PoseOf(shown, i) : shown.joints[i].rest;
     position = pose.position + pose.rotation * (pose.scale * position);
     rotation = pose.rotation * rotation;
+    size *= (pose.scale.x + pose.scale.y + pose.scale.z) / 3;
   }
+  object().SetLocalScale(Vec3(size));
   if (object().parent() == &model->object()) {
     object().SetLocalPosition(position);
     object().SetLocalRotation(rotation);

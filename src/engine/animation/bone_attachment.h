@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Keeps its object at a joint of an animated model, turned as the joint is. Its scale is its own.
+// Keeps its object at a joint of an animated model, turned and evenly scaled as the joint is.
 class BoneAttachment : public Behaviour {
  public:
   void DeclareFields(Fields& f) override;

@@ -1,6 +1,5 @@
 #include "game/battle/actors/actor_system_init.h"
 
-
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/behavior_tree/behavior_tree.h"
@@ -60,6 +59,8 @@ void ActorSystemInit::Initialize() {
 }
 
 void ActorSystemInit::Execute(EntitySpan<GameEntity> requests) {
+  // Only a broken configuration, which has been reported, leaves the game without a profile.
+  if (!FindProfile()) return;
   for (GameEntity& entity : requests) {
     const ActorInitComponent request = entity.actorInit();
     if (!request.actorInfo || !request.actorConfig) continue;

@@ -1,6 +1,5 @@
 #include "game/battle/hook/boomerang_view.h"
 
-
 #include "engine/physics/physics_world.h"
 #include "engine/render/line_renderer.h"
 #include "game/battle/actors/timelines.h"
@@ -20,6 +19,8 @@ GameEntity* ActorOf(const Collider& collider) {
 
 // Stuns the actor, unless it is still immune from the last stun.
 void LetGo(GameEntity& victim) {
+  // Without the last stretch, a low frame rate would drop it out of reach.
+  DragAlong(victim);
   victim.RemoveBeHooked();
   const CutSceneCustomBinder* immunity = CoolDownTimeline(victim, ActorAbility::GetStuck);
   CutSceneCustomBinder* stun = AbilityTimeline(victim, ActorAbility::GetStuck);
@@ -37,6 +38,12 @@ void LetGo(GameEntity& victim) {
 }
 
 }  // namespace
+
+void DragAlong(GameEntity& caught) {
+  const BeHookedComponent& hold = caught.beHooked();
+  if (!hold.hook) return;
+  caught.ReplacePosition(Flattened(hold.hook->position()) + Vec3(hold.delta.x, 0, hold.delta.y));
+}
 
 bool BoomerangView::IsAIOrPlayer(const SceneObject& other) {
   return FighterLayers().Contains(other.layer);

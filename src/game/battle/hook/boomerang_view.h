@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/physics/bodies.h"
 #include "game/views/entity_link_view.h"
 
@@ -34,5 +33,8 @@ class BoomerangView : public EntityLinkView, public ContactListener {
   Vec3 _localScale{1};
   Handle<GameEntity> _actorE;
 };
+
+// Puts a caught actor where its hook holds it now.
+void DragAlong(GameEntity& caught);
 
 }  // namespace tarsk

@@ -1,6 +1,5 @@
 #include "game/battle/hook/flight.h"
 
-
 #include "engine/base/clock.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/line_renderer.h"
@@ -97,12 +96,7 @@ void BoomerangExecuteSystem::RaiseCamera(float rise) {
 }
 
 void HookingExecuteSystem::Execute() {
-  for (GameEntity& actor : game().GetEntities(GameMatcher::BeHooked())) {
-    const BeHookedComponent& caught = actor.beHooked();
-    if (!caught.hook) continue;
-    actor.ReplacePosition(Flattened(caught.hook->position()) +
-                          Vec3(caught.delta.x, 0, caught.delta.y));
-  }
+  for (GameEntity& actor : game().GetEntities(GameMatcher::BeHooked())) DragAlong(actor);
 }
 
 HookReactSystem::HookReactSystem(Contexts& contexts)

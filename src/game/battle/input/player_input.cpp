@@ -1,6 +1,5 @@
 #include "game/battle/input/player_input.h"
 
-
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 
@@ -9,6 +8,18 @@ namespace {
 
 // An axis that is within this of its goal jumps to it.
 constexpr float kCloseEnough = 0.01f;
+
+// A finger presses and releases the left button, so that taps can chain a combo.
+SwitchState ButtonState(int button) {
+  const Input& devices = Service<Input>();
+  SwitchState state = devices.mouseButton(button);
+  if (button != Input::kLeftButton) return state;
+  for (const PointerChange& change : devices.pointerChanges()) {
+    state.pressed |= change.phase == PointerPhase::kDown;
+    state.released |= change.phase == PointerPhase::kUp;
+  }
+  return state;
+}
 
 int KeyDirection(Key negative, Key positive) {
   const Input& devices = Service<Input>();
@@ -59,10 +70,9 @@ void PlayerInput::Execute() {
 }
 
 void PlayerInput::ReadMouse(const GameControllerConfig* bindings) {
-  const Input& devices = Service<Input>();
-  const auto melee = bindings ? devices.mouseButton(bindings->meleeAttackMouse) : SwitchState();
-  const auto shoot = bindings ? devices.mouseButton(bindings->shootAttackMouse) : SwitchState();
-  const Vec3 position(devices.mousePosition(), 0);
+  const auto melee = bindings ? ButtonState(bindings->meleeAttackMouse) : SwitchState();
+  const auto shoot = bindings ? ButtonState(bindings->shootAttackMouse) : SwitchState();
+  const Vec3 position(Service<Input>().mousePosition(), 0);
   input().leftMouseEntity()->ReplaceMouseDown(position, melee.held);
   input().rightMouseEntity()->ReplaceMouseDown(position, shoot.held);
 
