@@ -12,9 +12,6 @@ namespace tarsk {
 Fight::Fight(int framesPerSecond, Playtest::Options options)
     : game(std::move(options)), frame_(1.0f / static_cast<float>(framesPerSecond)) {
   game.LogIn();
-  for (const EnumMember& step : EnumMembers<GuideType>()) {
-    Profile().FinishGuide(static_cast<GuideType>(step.value));
-  }
   if (!WaitUntil([] { return FindPlayer() != nullptr; })) Fail("the player was never set up");
   PlaceActor(player(), {});
   Step(2);
