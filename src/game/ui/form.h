@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "game/core/events/event_util.h"
+#include "game/views/actor_parts.h"
 #include "game/world/enums.h"
 
 namespace tarsk {
@@ -45,15 +46,10 @@ class Form : public Behaviour {
   std::vector<std::function<void()>> releases_;
 };
 
-// Shows or hides an object, or the object of a behaviour, if it is set.
-template <class T>
-void SetShown(const Handle<T>& target, bool shown) {
-  if (!target) return;
-  if constexpr (std::same_as<T, SceneObject>) {
-    target->SetActive(shown);
-  } else {
-    target->object().SetActive(shown);
-  }
+// Shows or hides the object of a behaviour, if that is set.
+template <std::derived_from<Behaviour> T>
+void SetShown(const Handle<T>& part, bool shown) {
+  if (part) part->object().SetActive(shown);
 }
 
 // "mm:ss".

@@ -3,6 +3,8 @@
 #include "game/ui/dormant/role_item.h"
 #include "game/ui/dormant/ui_text.h"
 #include "game/ui/dormant/widgets.h"
+#include "game/ui/match/ui_form_in_game.h"
+#include "game/ui/shop/shop_parts.h"
 #include "screens_fixture.h"
 
 namespace tarsk {
@@ -24,6 +26,13 @@ constexpr const char* kSpareScreens = R"({"layer": "UI", "Rect": {}, "children":
   {"template": "UI/Parts/IconButton.prefab", "name": "Console", "Rect": {"at": [0, -200]},
    "FormGM": {"startButton": ".", "textOderText": "Order", "paramText": "Sum"}, "children": [
      {"name": "Order", "Text": {"text": "GOLD\u200b"}}, {"name": "Sum", "Text": {"text": "25|x"}}]},
+  {"name": "Row", "active": false, "AttrItem": {"txtName": "What", "txtBase": "Now", "txtAdd": "Gain"},
+   "children": [{"name": "What", "Text": {}}, {"name": "Now", "Text": {}}, {"name": "Gain", "Text": {}}]},
+  {"name": "Feed", "UIFormInGame": {"pauseGame": "Pick", "BroadCastNode": "Banner",
+                                    "killListPlaceHolder": "Kills"}, "children": [
+     {"name": "Banner", "active": false, "children": [{"name": "killer", "Text": {}}]},
+     {"name": "Kills", "children": [{"name": "Kill", "active": false,
+                                     "children": [{"name": "PlayerIDText", "Text": {}}]}]}]},
   {"name": "Cell", "Rect": {"at": [0, -400]}, "Image": {}, "Text": {}, "LinearLayout": {},
    "RoleItem": {"btnUse": "Wear", "btnUnLock": "Buy", "btnSelect": "Pick", "imgIcon": ".",
                 "txtTime": ".", "unLockGo": "Buy"}, "children": [
@@ -133,6 +142,30 @@ TEST_F(DormantScreens, TheConsoleGrantsGoldWithWhichACellBuysItsItem) {
   TapAll({"Buy", "Confirm", "Wear"});
   EXPECT_EQ(Profile().GetUseItemId(item.type), item.id);
   EXPECT_FALSE(Shows("Buy") || Shows("Wear"));
+}
+
+TEST_F(DormantScreens, AnAttributeRowShowsWhatTheNextLevelAdds) {
+  auto& row = The<AttrItem>();
+  row.object().SetActive(true);
+  row.SetData(EmAttr::HookHurt, 1.5f, 2);
+  EXPECT_EQ(Read("What") + Read("Now") + "+" + Read("Gain"), "钩子伤害:1.5+0.50");
+  row.SetData(EmAttr::MoveSpeed, -1, 0);
+  EXPECT_EQ(Read("What") + Read("Now"), "移动速度:???");
+  EXPECT_FALSE(Shows("Gain"));
+}
+
+TEST_F(DormantScreens, TheKillFeedKeepsEachKillOnceAndAnnouncesOnlyThePlayers) {
+  auto& feed = The<UIFormInGame>();
+  const Vec2 byPlayer(FindPlayer()->actorId().id, 3);
+  for (const Vec2 kill : {Vec2(0), Vec2(2, 3), Vec2(2, 3)}) feed.UpdateView(kill);
+  EXPECT_EQ(feed.killPare.size(), 1u);
+  EXPECT_FALSE(Shows("Banner"));
+  feed.UpdateView(byPlayer);
+  EXPECT_EQ(Read("killer"), Profile().GetRoleName());
+  feed.TryToShowKillInfo();
+  EXPECT_THAT(feed.killPare, ElementsAre(byPlayer));
+  Wait(2.1f);
+  EXPECT_TRUE(Shows("Kill") && !Shows("Banner"));
 }
 
 }  // namespace

@@ -69,6 +69,17 @@ TEST_F(Lobby, SettingsAreStoredOnlyByConfirming) {
   EXPECT_TRUE(CanTap("Settings/Cancel"));
 }
 
+TEST_F(Lobby, TheAttackButtonsWaitForAMatch) {
+  TapAll({"OpenSettings", "Control/On", "Confirm"});
+  EXPECT_FALSE(Shows("Attack"));
+  Tap("Play");
+  Step(5);
+  EXPECT_TRUE(CanTap("Attack"));
+  Open(UItypeEn::ResultView, 0.0f);
+  Tap("Claim");
+  EXPECT_FALSE(Shows("Attack"));
+}
+
 TEST_F(Lobby, RenamingRefusesEmptyAndReservedNames) {
   const std::string before = Profile().GetRoleName();
   TapAll({"ChangeName", "NameField", "Confirm"});
@@ -130,12 +141,14 @@ TEST_F(Lobby, TellsOfTheOfflineRewardOnlyWhenThereIsOne) {
   EXPECT_EQ(Read("Offline/Amount"), std::to_string(Gold()));
 }
 
-TEST_F(Lobby, OnlyItsOwnVideoStartsAMatch) {
+TEST_F(Lobby, OnlyItsOwnVideoStartsAMatchWithMoreHealth) {
   World().game().ReplaceGameAdvertisement(AdvertisementType::TimeCut);
   EventUtil::DispatchEvent(EmEvent::ADVERTISEMENTPLAYCOMPLETE);
   TapAll({"Roles", "Close", "Hooks", "Close"});
+  const float health = FindPlayer()->health().value;
   WatchVideo("Boost");
   EXPECT_FALSE(Shows("Lobby"));
+  EXPECT_EQ(FindPlayer()->health().value, health + 2);
 }
 
 TEST_F(Lobby, ToastsFadeAndAreUsedAgain) {

@@ -16,10 +16,8 @@ constexpr float kVideoHealthBonus = 2;
 void StrengthenPlayer(GameEntity& player) {
   player.health().max += kVideoHealthBonus;
   player.health().value += kVideoHealthBonus;
-  const UIEntity* hud = FindActorHud(player.actorId().id);
-  if (!hud || !hud->actorHud().hudTransform) return;
-  auto& view = hud->actorHud().hudTransform->Require<HudView>();
-  view.HudBloodChange(static_cast<int>(player.health().max), true);
+  if (HudView* hud = FindHudView(player))
+    hud->HudBloodChange(static_cast<int>(player.health().max), true);
 }
 
 }  // namespace
@@ -52,6 +50,13 @@ void FormLobby::OnEnable() {
   ListenWhileShown(EmEvent::ADVERTISEMENTPLAYCOMPLETE, &FormLobby::OnAdverComplete);
   ListenWhileShown(EmEvent::FIRSTINITUATION, &FormLobby::OnAssetLoadComplete);
   SoundUtil::Play(&SoundUtil::bgmSubMenu);
+  SetJoystickShown(false);
+}
+
+// The attack buttons would show through the lobby and the shop. A match brings them back.
+void FormLobby::OnAssetLoadComplete() {
+  SetShown(clickBlock, false);
+  SetJoystickShown(false);
 }
 
 void FormLobby::OnClick() {

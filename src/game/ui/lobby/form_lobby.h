@@ -34,7 +34,7 @@ class FormLobby : public Form, public IUIAddListener, public ActionSource {
   void OpenShop();
   void OnplayAdverticement();
   void OnAdverComplete();
-  void OnAssetLoadComplete() { SetShown(clickBlock, false); }
+  void OnAssetLoadComplete();
 };
 
 }  // namespace tarsk

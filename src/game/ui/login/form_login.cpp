@@ -35,9 +35,7 @@ void FormLogin::OnStep(const EventArgs& args) {
   if (next + 1 == stepList.size()) controller->LobbyActive();
 }
 
-// Without a profile, which a broken configuration withholds, there is no lobby to go on to.
 void FormLogin::OnModuleComplete() {
-  if (!FindProfile()) return;
   SetShown(stepList.at(kLoadingStep), false);
   Hide();
   SetShown(controller->topGo, true);
