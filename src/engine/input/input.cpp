@@ -52,7 +52,8 @@ void Input::ReportMouseButton(int button, bool down) {
 void Input::ReportKey(Key key, bool down) {
   const auto code = static_cast<size_t>(key);
   if (key == Key::None || code >= kKeyCodes) return;
-  Switch(next_.keys[code], down);
+  // What is typed into a field steers nothing.
+  Switch(next_.keys[code], down && !textCaret);
   // While it composes, the keys belong to the input method.
   if (down && composition_.empty()) next_.keystrokes.push_back({"", key});
 }

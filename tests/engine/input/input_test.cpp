@@ -15,7 +15,7 @@ std::vector<PointerPhase> Phases(const Input& input) {
   return phases;
 }
 
-TEST(Input, EdgesLastOneFrameAndRepeatsOnlyType) {
+TEST(Input, EdgesLastOneFrameAndRepeatsAndKeysInAFieldOnlyType) {
   Input input;
   input.ReportKey(Key::W, true);
   input.ReportKey(Key::A, true);
@@ -29,6 +29,11 @@ TEST(Input, EdgesLastOneFrameAndRepeatsOnlyType) {
   EXPECT_THAT(input.key(Key::W), FieldsAre(true, false, false));
   EXPECT_THAT(input.key(Key::A), FieldsAre(false, false, false));
   EXPECT_EQ(input.keystrokes().size(), 1u);
+
+  input.textCaret = Vec2(0);
+  input.ReportKey(Key::A, true);
+  input.BeginFrame();
+  EXPECT_THAT(input.key(Key::A), FieldsAre(false, false, false));
 }
 
 TEST(Input, OnlyTheLeftButtonIsAPointerAndLosingFocusLetsGoOfEverything) {

@@ -114,6 +114,7 @@ TEST_F(Lobby, ANameIsMaskedCutMendedAndNeverReadAsTags) {
 }
 
 TEST_F(Lobby, ARankRewardIsClaimedOnceAndOnlyWhenReached) {
+  Config().RankRewardCfgMap[1].Star = 3;
   Profile().AddGameEndReward(0, false);
   Tap("OpenRanks");
   EXPECT_FALSE(Shows("Previous"));

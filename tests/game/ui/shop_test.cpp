@@ -59,6 +59,7 @@ TEST_F(Shop, SaysWhenTheGoldIsShortAndChangesNothing) {
 TEST_F(Shop, AnUpgradeCountsDownOnItsOwnPageOrIsCutShortUpToTheLastLevel) {
   Profile().SetResData(EmRes::Gold, 9999);
   Profile().SetResData(EmRes::Diamond, 9999);
+  Config().UpdateCostConfigMap[1].updateTime = 1;
   TapAll({"Weapons", "Upgrade", "Confirm"});
   EXPECT_EQ(Read("TimeLeft"), "01:00");
   EXPECT_TRUE(WaitUntil([this] { return Read("TimeLeft") == "00:57"; }, 4));
