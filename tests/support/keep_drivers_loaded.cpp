@@ -1,0 +1,3 @@
+// Linked into every program of the sanitizer build. A graphics driver that is unloaded before the
+// program ends takes its static data with it, and all that the data held would count as leaked.
+extern "C" int dlclose(void*) { return 0; }
