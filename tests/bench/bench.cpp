@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -26,16 +25,15 @@ void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace tarsk::bench {
 
-void Report(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
+void Report(std::string_view name, double value) { fmt::print("{} {:.5g}\n", name, value); }
 
 double NanosecondsEach(int count, const std::function<void()>& run) {
-  using Stopwatch = std::chrono::steady_clock;
   run();
   std::array<double, 15> times;
   for (double& time : times) {
-    const Stopwatch::time_point start = Stopwatch::now();
+    const Stopwatch watch;
     run();
-    time = std::chrono::duration<double, std::nano>(Stopwatch::now() - start).count();
+    time = watch.seconds() * 1e9;
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2] / count;

@@ -20,7 +20,10 @@ Playtest::Playtest(Options options) : options_(std::move(options)) {
 }
 
 void Playtest::Step(int frames, float seconds) {
-  for (int i = 0; i < frames; ++i) engine().Frame(seconds);
+  for (int i = 0; i < frames; ++i) {
+engine().Frame(seconds);
+afterFrame();
+}
 }
 
 void Playtest::Wait(float seconds) { Step(FramesIn(seconds)); }

@@ -49,6 +49,8 @@ class Playtest {
   bool Shows(std::string_view name) const;
   bool CanTap(std::string_view name) const;
   void Tap(std::string_view name);
+  // Where on the screen a tap would press a button.
+  std::vector<Vec2> ReachableButtons() const;
   std::string Read(std::string_view name) const;
   // One finger, in pixels from the bottom left. Each of these takes a frame.
   void Press(Vec2 position);
@@ -65,6 +67,8 @@ class Playtest {
   // The logged errors, but for the analytics' notes, which are written at that level.
   std::vector<std::string> Errors() const;
 
+  // Called after every frame, whoever runs it.
+  std::function<void()> afterFrame = [] {};
   // Seconds since 1970. It stands still unless it is set.
   int64_t wallClock = 1'800'000'000;
   LogRecorder log;

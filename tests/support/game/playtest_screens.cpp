@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/text.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/pointer_router.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene.h"
@@ -31,12 +32,16 @@ std::vector<SceneObject*> ShownAs(std::string_view name) {
   return found;
 }
 
+std::optional<Vec2> ReachablePoint(const SceneObject& control) {
+  const Camera& camera = *control.GetInParents<Canvas>()->EventCamera();
+  const Vec2 point = camera.WorldToScreenPoint(control.Require<Rect>().WorldCenter());
+  const Behaviour* handler = Service<PointerRouter>().HandlerAt(point);
+  return handler && &handler->object() == &control ? std::optional(point) : std::nullopt;
+}
+
 std::optional<Vec2> ReachablePoint(std::string_view name) {
   for (const SceneObject* control : ShownAs(name)) {
-    const Camera& camera = *control->GetInParents<Canvas>()->EventCamera();
-    const Vec2 point = camera.WorldToScreenPoint(control->Require<Rect>().WorldCenter());
-    const Behaviour* handler = Service<PointerRouter>().HandlerAt(point);
-    if (handler && &handler->object() == control) return point;
+    if (const std::optional<Vec2> point = ReachablePoint(*control)) return point;
   }
   return std::nullopt;
 }
@@ -52,6 +57,15 @@ void Playtest::Tap(std::string_view name) {
   if (!point) Fail(fmt::format("\"{}\" is {}", name, Shows(name) ? "out of reach" : "not shown"));
   Press(*point);
   Release();
+}
+
+std::vector<Vec2> Playtest::ReachableButtons() const {
+  std::vector<Vec2> points;
+  for (const Button* button : Service<Scene>().FindAll<Button>()) {
+    const std::optional<Vec2> point = ReachablePoint(button->object());
+    if (point && button->interactable) points.push_back(*point);
+  }
+  return points;
 }
 
 std::string Playtest::Read(std::string_view name) const {
