@@ -104,18 +104,30 @@ class Timeout : public TimedDecorator {
   }
 };
 
-// Runs another tree on the same blackboard.
+// Runs its child again at every tick, and succeeds when that fails or the time is up.
+class Repeat : public TimedDecorator {
+  TaskStatus Run(const TreeContext& context) override {
+    if (!isRunning()) StartTimer();
+    return IsTimerRunning() && child->Tick(context) != kFailure ? kRunning : kSuccess;
+  }
+};
+
+// Runs another tree on the same blackboard, after setting the variables in `with`.
 class Subtree : public TreeNode {
  public:
-  void DeclareFields(Fields& f) override { f("tree", tree); }
+  void DeclareFields(Fields& f) override { f("tree", tree)("with", with); }
   void CheckFields(const DataNode& node) override {
     if (!tree) node.Fail("\"tree\" is missing");
   }
 
   std::shared_ptr<BehaviorTree> tree;
+  OrderedMap<std::string, Parameter<Value>> with;
 
  private:
   TaskStatus Run(const TreeContext& context) override {
+    if (!isRunning()) {
+      for (const auto& [name, value] : with) context.blackboard.Set(name, value.Get());
+    }
     if (!root_) root_ = tree->Instantiate(context.blackboard);
     return root_->Tick(context);
   }
@@ -132,6 +144,7 @@ void RegisterComposites(TypeRegistry& types) {
   types.Add<Cooldown>("Cooldown");
   types.Add<Not>("Not");
   types.Add<Optional>("Optional");
+  types.Add<Repeat>("Repeat");
   types.Add<Subtree>("Subtree");
   types.Add<Timeout>("Timeout");
   types.Add<UntilSuccess>("UntilSuccess");

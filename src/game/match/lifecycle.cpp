@@ -31,19 +31,16 @@ void GameControllerSystem::Execute(EntitySpan<GenericEntity> signals) {
       StartMatch(binders);
     } else if (signal.hasGameEnd()) {
       EndMatch(binders);
-    } else {
-      continue;
     }
-    handledNow_.emplace_back(&signal);
   }
 }
 
 void GameControllerSystem::Cleanup() {
-  for (const Handle<GenericEntity>& signal : handledBefore_) {
+  for (const Handle<GenericEntity>& signal : spent_) {
     if (signal) signal->Destroy();
   }
-  handledBefore_.clear();
-  handledBefore_.swap(handledNow_);
+  spent_.clear();
+  for (GenericEntity& signal : generic().GetEntities(isSignal_)) spent_.emplace_back(&signal);
 }
 
 void GameControllerSystem::StartMatch(const Binders& binders) {

@@ -15,7 +15,7 @@ class GameControllerSystem : public WorldReactiveSystem<GenericEntity> {
 
   // Has the player throw its hook.
   void InitPlayerSkill();
-  // A signal is kept for one more pass, in case it was raised after its listeners' turn.
+  // Destroys the match's signals a pass late, since one may be raised after its listeners' turn.
   void Cleanup() override;
 
  private:
@@ -27,8 +27,10 @@ class GameControllerSystem : public WorldReactiveSystem<GenericEntity> {
   void EndMatch(const Binders& binders);
   void ShowJoystickArea(bool shown);
 
-  std::vector<Handle<GenericEntity>> handledNow_;
-  std::vector<Handle<GenericEntity>> handledBefore_;
+  const Matcher<GenericEntity> isSignal_ =
+      GenericMatcher::AnyOf(GenericMatcher::GameStart(), GenericMatcher::GameEnd(),
+                            GenericMatcher::CircleComplete(), GenericMatcher::EnergyEat());
+  std::vector<Handle<GenericEntity>> spent_;
 };
 
 // Creates the registry of the power balls on the field.

@@ -5,6 +5,7 @@
 #include "game/match/circle/circle_node_logic.h"
 #include "game/match/dormant/aiming_trial.h"
 #include "game/match/dormant/circle_logic.h"
+#include "game/match/hover.h"
 #include "game/match/nodes/nodes.h"
 #include "game/match/tasks/tasks.h"
 
@@ -14,6 +15,7 @@ void RegisterMatchTypes(TypeRegistry& types) {
   types.Add<CircleCheckLogic>("CircleCheckLogic");
   types.Add<CircleLogic>("CircleLogic");
   types.Add<CircleNodeLogic>("CircleNodeLogic");
+  types.Add<Hover>("Hover");
   types.Add<Ball>("Ball");
   types.Add<VAttr>("VAttr");
   types.Add<VAttrB>("VAttrB");

@@ -83,6 +83,16 @@ TEST_F(Trees, StockNodesKeepTheirTimesAndOutcomes) {
       {R"({"type": "Sequence", "children": [{"type": "InRange", "value": "$Id", "atMost": 0},
           {"type": "Set", "variable": "$Id", "to": "$InstanceId"}, {"type": "Do", "deed": "a"}]})",
        "a"},
+      {R"({"type": "Sequence", "children": [
+          {"type": "Repeat", "seconds": 9, "child": {"type": "IsTrue", "value": false}},
+          {"type": "Do", "deed": "a"},
+          {"type": "Repeat", "seconds": 0.6, "child": {"type": "IsTrue", "value": true}}]})",
+       "aa"},
+      {R"({"type": "Sequence", "children": [
+          {"type": "Subtree", "tree": "A.tree", "with": {"Id": "$InstanceId"}},
+          {"type": "InRange", "value": "$Id", "atLeast": 1},
+          {"type": "Do", "deed": "b", "lasts": true}]})",
+       "ab"},
       {R"({"type": "Do", "deed": "x", "lasts": true})", "x!"},
   };
   for (const auto& [root, deeds] : cases) {

@@ -38,6 +38,8 @@ class Playtest {
   void Wait(float seconds);
   // Steps until the condition holds, and says whether it came to within the time.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+  // The same, but an Error that names `what` if it does not.
+  void Await(std::string_view what, const std::function<bool()>& condition);
   // Goes from the boot to where the profile is loaded; an Error if the game does not get there.
   void LogIn();
 
@@ -75,8 +77,6 @@ class Playtest {
   TemporaryFolder writableFolder;
 
  private:
-  void Await(std::string_view what, const std::function<bool()>& condition);
-
   Options options_;
   Vec2 finger_{};
   TemporaryFolder contentFolder_;

@@ -49,8 +49,8 @@ class ActorHookNode : public CommandTask {
  private:
   static bool CanThrow(const GameEntity& actor) {
     const CutSceneCustomBinder* coolDown = CoolDownTimeline(actor, ActorAbility::NormalShoot);
-    return actor.hasActor() && !actor.hasShootHook() && !IsStuck(actor) &&
-           !(coolDown && coolDown->isActive());
+    const bool isHookOut = actor.hasShootHook() || !actor.isHookCapacity();
+    return actor.hasActor() && !isHookOut && !IsStuck(actor) && !(coolDown && coolDown->isActive());
   }
 
   Vec3 Aim(const GameEntity& actor) const {

@@ -1,0 +1,155 @@
+// Has the bot play seeded matches, and prints one `name value` line a figure.
+// Usage: tarsk_balance [MATCHES [SETTING...]]
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <numeric>
+
+#include "game/core/profile/module_manager.h"
+#include "support/game/bot.h"
+#include "support/game/match_record.h"
+
+namespace tarsk {
+namespace {
+
+constexpr int kDefaultMatches = 40;
+constexpr int kFortune = 100'000;
+constexpr float kEarlySeconds = 15;
+constexpr int kLongestCareer = 20;
+
+struct Setting {
+  std::string_view name;
+  int rank;
+  // A role, a melee weapon and a hook, and the level of all three.
+  std::array<int, 3> gear;
+  int level;
+  bool keepsHandsOff = false;
+};
+
+constexpr std::array kStarterGear{103, 203, 303};
+constexpr std::array kCheapGear{102, 202, 302};
+constexpr std::array kBestGear{105, 205, 305};
+constexpr Setting kSettings[] = {
+    {"rank1", 1, kStarterGear, 1},        {"rank1_hands_off", 1, kStarterGear, 1, true},
+    {"rank3", 3, kStarterGear, 1},        {"rank3_cheap_gear", 3, kCheapGear, 1},
+    {"rank3_level2", 3, kStarterGear, 2}, {"rank6", 6, kStarterGear, 1},
+    {"rank6_level3", 6, kStarterGear, 3}, {"rank6_level5", 6, kStarterGear, 5},
+    {"rank6_best_gear", 6, kBestGear, 5},
+};
+
+struct Match {
+  MatchRecord record;
+  float earlyHealth = 0;
+};
+
+// The fighter is built from the save, so the game is started afresh.
+void Equip(Playtest& game, const Setting& setting) {
+  game.LogIn();
+  RoleModule& profile = Profile();
+  profile.SetResData(EmRes::Rank, setting.rank);
+  for (const EmRes purse : {EmRes::Gold, EmRes::Diamond}) profile.SetResData(purse, kFortune);
+  for (const int id : setting.gear) {
+    const BuyCostConfig& item = *Config().BuyCostConfigMap.Find(id);
+    profile.TryBuyItemInfo(item);
+    profile.TryUseItemInfo(item);
+    for (int level = 1; level < setting.level; ++level) {
+      profile.TryUpdateItemInfo(item);
+      profile.UpdateItemColdDown(item);
+    }
+  }
+  game.Quit();
+  game.Reboot();
+}
+
+Match Play(const Setting& setting, int seed) {
+  Playtest game({.seed = static_cast<uint64_t>(seed)});
+  Equip(game, setting);
+  game.EnterLobby();
+  Bot bot(game, seed);
+  bot.keepsHandsOff = setting.keepsHandsOff;
+  bot.StartMatch();
+  Match match;
+  bot.FinishMatch(Playtest::kFrame, [&] {
+    match.record.Observe();
+    if (match.record.seconds < kEarlySeconds) match.earlyHealth = match.record.health;
+  });
+  if (!game.Errors().empty()) Fail(game.Errors().front());
+  return match;
+}
+
+void Measure(const Setting& setting, int count) {
+  std::vector<Match> matches;
+  for (int seed = 1; seed <= count; ++seed) matches.push_back(Play(setting, seed));
+
+  const auto report = [&](std::string_view figure, const auto& valueOf) {
+    std::vector<float> values;
+    for (const Match& match : matches) values.push_back(static_cast<float>(valueOf(match)));
+    std::ranges::sort(values);
+    float value = std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(count);
+    if (figure.ends_with("_least")) value = values.front();
+    if (figure.ends_with("_median")) value = values[values.size() / 2];
+    if (figure.ends_with("_most")) value = values.back();
+    fmt::print("{}.{} {:.3g}\n", setting.name, figure, value);
+  };
+  const auto field = [](auto member) { return [=](const Match& m) { return m.record.*member; }; };
+  const auto moment = [](auto member) {
+    return [=](const Match& m) { return (m.record.*member).value_or(m.record.seconds); };
+  };
+  report("survival", [](const Match& m) { return m.record.health > 0; });
+  report("dead_by_15s", [](const Match& m) { return m.earlyHealth == 0; });
+  report("health_at_15s", [](const Match& m) { return m.earlyHealth; });
+  report("seconds", field(&MatchRecord::seconds));
+  for (const char* name : {"gold", "gold_median"}) report(name, field(&MatchRecord::health));
+  for (const char* name : {"kills", "kills_least"}) report(name, field(&MatchRecord::kills));
+  report("foe_in_range_s_most", moment(&MatchRecord::firstFoeInRange));
+  for (const char* name : {"first_blow_s", "first_blow_s_most"}) {
+    report(name, moment(&MatchRecord::firstBlow));
+  }
+  report("health_lost", field(&MatchRecord::healthLost));
+  report("catches", field(&MatchRecord::catches));
+  report("times_hooked", field(&MatchRecord::timesHooked));
+  report("rivals_killed", field(&MatchRecord::rivalsKilled));
+  report("opponent_kills", field(&MatchRecord::opponentKills));
+  report("opponent_balls", field(&MatchRecord::opponentBalls));
+  report("standstill_s_most", field(&MatchRecord::longestStandstill));
+}
+
+bool CanAffordSomething() {
+  const RoleModule& profile = Profile();
+  for (const auto& [id, item] : Config().BuyCostConfigMap) {
+    if (!profile.GetItemInfo(id, item.type) && profile.IsResOk(item.buyCost, false)) return true;
+  }
+  return profile.IsResOk(Config().UpdateCostConfigMap.Find(1)->updateCost, false);
+}
+
+// New players who watch no video, and claim no rank's reward.
+void MeasureFirstPurchase(int players) {
+  int matches = 0;
+  for (int seed = 1; seed <= players; ++seed) {
+    Playtest game({.seed = static_cast<uint64_t>(seed), .tutorial = true});
+    game.EnterLobby();
+    Bot bot(game, seed);
+    for (int i = 0; i < kLongestCareer && !CanAffordSomething(); ++i, ++matches) bot.PlayMatch();
+  }
+  fmt::print("career.matches_to_first_purchase {:.3g}\n", static_cast<float>(matches) / players);
+}
+
+}  // namespace
+}  // namespace tarsk
+
+int main(int argc, char** argv) {
+  const int matches = argc > 1 ? std::atoi(argv[1]) : tarsk::kDefaultMatches;
+  if (matches < 1) {
+    fmt::print(stderr, "usage: {} [MATCHES [SETTING...]]\n", argv[0]);
+    return EXIT_FAILURE;
+  }
+  const auto isAsked = [&](std::string_view name) {
+    return argc <= 2 || std::find(argv + 2, argv + argc, name) != argv + argc;
+  };
+  for (const tarsk::Setting& setting : tarsk::kSettings) {
+    if (isAsked(setting.name)) tarsk::Measure(setting, matches);
+  }
+  if (isAsked("career")) tarsk::MeasureFirstPurchase((matches + 2) / 3);
+}

@@ -1,0 +1,114 @@
+#include "support/game/bot.h"
+
+#include "engine/base/application.h"
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "game/views/actor_parts.h"
+
+namespace tarsk {
+namespace {
+
+constexpr int kFinger = 0;
+// It acts on what it saw one look ago, so news takes from one to two of these to reach its finger.
+constexpr double kSecondsBetweenLooks = 0.18;
+constexpr double kSecondsLifted = 0.15;
+constexpr float kWorstAimDegrees = 10;
+// As shares of the screen.
+constexpr Vec2 kThumbRest{0.5f, 0.25f};
+constexpr float kThumbTravel = 0.1f;
+constexpr float kLongestMatch = 600;
+
+double Now() { return Service<Clock>().time(); }
+
+}  // namespace
+
+bool Bot::IsMatchOn() {
+  GenericContext& generic = World().generic();
+  return generic.hasGameStatue() && generic.gameStatue().gameStatus != GameStatues::GameEnd &&
+         World().game().GetEntities(GameMatcher::Actor()).size() > 1;
+}
+
+void Bot::StartMatch() {
+  game_.Await("the lobby", [this] {
+    DismissLesson();
+    return game_.CanTap("Play");
+  });
+  game_.Tap("Play");
+  game_.Await("the match", IsMatchOn);
+}
+
+void Bot::FinishMatch(float frame, const std::function<void()>& afterFrame) {
+  for (float seconds = 0; IsMatchOn(); seconds += frame) {
+    if (seconds > kLongestMatch) Fail("the match never ends");
+    Act();
+    game_.Step(1, frame);
+    afterFrame();
+  }
+  Lift();
+}
+
+void Bot::ClaimResult() {
+  Lift();
+  game_.Await("the result", [this] {
+    DismissLesson();
+    return game_.CanTap("Claim");
+  });
+  game_.Tap("Claim");
+  game_.Await("the lobby", [this] { return game_.Shows("Lobby") && FindPlayer(); });
+}
+
+void Bot::PlayMatch(float frame) {
+  StartMatch();
+  FinishMatch(frame);
+  ClaimResult();
+}
+
+void Bot::Act() {
+  if (!World().input().joyStick().joyStickRect->activeSelf()) {
+    Lift();
+    return DismissLesson();
+  }
+  const GameEntity* player = FindPlayer();
+  if (keepsHandsOff || !player || !IsAlive(*player)) return Lift();
+  if (Now() >= nextLook_) React(*player);
+  MoveFinger();
+}
+
+void Bot::DismissLesson() {
+  if (game_.CanTap("Guide/Confirm")) game_.Tap("Guide/Confirm");
+}
+
+void Bot::React(const GameEntity& player) {
+  nextLook_ = Now() + kSecondsBetweenLooks;
+  if (intent_) {
+    const Vec3 way = Normalized(Flattened(intent_->towards - player.position().value));
+    heading_ = AngleAxis(random_.Range(-kWorstAimDegrees, kWorstAimDegrees), kUp) * way;
+    wantsToThrow_ = intent_->throws && player.isHookCapacity();
+  }
+  intent_ = tactics_.Choose(player);
+}
+
+// The hook flies the way the fighter faces, so the finger steers first and lifts a frame later.
+void Bot::MoveFinger() {
+  const Vec2 screen = Service<Application>().screenSize;
+  const Vec2 rest = screen * kThumbRest;
+  const Vec2 pushed = rest + Vec2(heading_.x, heading_.z) * screen.y * kThumbTravel;
+  if (!finger_) {
+    if (Now() < nextPress_) return;
+    finger_ = rest;
+    Service<Input>().ReportPointer(PointerPhase::kDown, kFinger, rest);
+  } else if (*finger_ != pushed) {
+    finger_ = pushed;
+    Service<Input>().ReportPointer(PointerPhase::kMove, kFinger, pushed);
+  } else if (std::exchange(wantsToThrow_, false)) {
+    Lift();
+    nextPress_ = Now() + kSecondsLifted;
+  }
+}
+
+void Bot::Lift() {
+  if (finger_) Service<Input>().ReportPointer(PointerPhase::kUp, kFinger, *finger_);
+  finger_.reset();
+}
+
+}  // namespace tarsk

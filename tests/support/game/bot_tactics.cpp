@@ -1,0 +1,88 @@
+#include "support/game/bot_tactics.h"
+
+#include "engine/navigation/navigation.h"
+#include "game/views/actor_parts.h"
+
+namespace tarsk {
+namespace {
+
+constexpr float kAlarmDistance = 6.5f;
+// A rival is prey only when it has at most this share of the player's health, or is stunned.
+constexpr float kPreyShare = 0.8f;
+// These make a goal seem so much nearer, or further.
+constexpr float kLureOfBalls = 2;
+constexpr float kLureOfTheStunned = 3;
+constexpr float kDreadOfTheOutside = 8;
+constexpr float kFleeDistance = 4;
+constexpr int kFleeDirections = 12;
+constexpr float kShortestThrow = 3;
+constexpr float kCornerPassed = 1;
+
+float HookLength(const GameEntity& actor) {
+  return static_cast<float>(actor.actor().actorConfig->attribute.hookLength) +
+         AttributeBonus(actor, AttributeEnum::hookLength);
+}
+
+}  // namespace
+
+BotTactics::Intent BotTactics::Choose(const GameEntity& player) {
+  circle_.Read();
+  const Vec3 own = player.position().value;
+  const HealthComponent& health = player.health();
+
+  Vec3 goal = circle_.centre;
+  bool isPrey = false;
+  float leastCost = INFINITY;
+  const auto consider = [&](const Vec3& place, float lure, bool isFighter) {
+    const bool isOutside = glm::distance(place, circle_.centre) > circle_.radius;
+    const float cost = glm::distance(place, own) - lure + (isOutside ? kDreadOfTheOutside : 0);
+    if (cost < leastCost) std::tie(leastCost, goal, isPrey) = std::tuple(cost, place, isFighter);
+  };
+
+  for (const GameEntity& other : World().game().GetEntities(GameMatcher::Actor())) {
+    if (other.isPlayer() || !IsAlive(other)) continue;
+    const Vec3 place = other.position().value;
+    if (IsStuck(other)) {
+      consider(place, kLureOfTheStunned, true);
+    } else if (!other.actor().actorConfig->isBoss ||
+               other.health().value <= health.value * kPreyShare) {
+      consider(place, 0, true);
+    } else if (other.health().value > health.value && glm::distance(place, own) < kAlarmDistance) {
+      return Approach(player, Refuge(own, place), false);
+    }
+  }
+  for (const auto& [kind, balls] : World().game().propCollector().propmap) {
+    if (kind == AllItemsEnum::Normal && health.value == health.max) continue;
+    for (const Handle<SceneObject>& ball : balls) {
+      if (ball) consider(ball->position(), kLureOfBalls, false);
+    }
+  }
+  return Approach(player, goal, isPrey);
+}
+
+Vec3 BotTactics::Refuge(const Vec3& own, const Vec3& threat) const {
+  Vec3 best = own;
+  float mostSafety = -INFINITY;
+  for (int i = 0; i < kFleeDirections; ++i) {
+    const Quat turn = AngleAxis(360.0f * static_cast<float>(i) / kFleeDirections, kUp);
+    const Vec3 place = own + turn * kForward * kFleeDistance;
+    const float outside = std::max(glm::distance(place, circle_.centre) - circle_.radius, 0.0f);
+    const float safety = glm::distance(place, threat) - outside / 2;
+    if (safety <= mostSafety || !SampleWalkable(place, kCornerPassed)) continue;
+    best = place;
+    mostSafety = safety;
+  }
+  return best;
+}
+
+BotTactics::Intent BotTactics::Approach(const GameEntity& player, const Vec3& goal, bool isPrey) {
+  const Vec3 own = player.position().value;
+  NavigationSurface::Mesh()->FindPath(own, goal, corners_);
+  for (size_t i = 1; i + 1 < corners_.size(); ++i) {
+    if (glm::distance(corners_[i], own) > kCornerPassed) return {corners_[i]};
+  }
+  const float distance = glm::distance(goal, own);
+  return {goal, isPrey && distance > kShortestThrow && distance < HookLength(player)};
+}
+
+}  // namespace tarsk
