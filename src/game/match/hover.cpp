@@ -13,12 +13,6 @@ constexpr float kSmallestShare = 0.1f;
 
 void Hover::DeclareFields(Fields& f) { f("rise", rise)("sway", sway)("period", period); }
 
-void Hover::OnCreate() {
-  restPosition_ = object().localPosition();
-  restRotation_ = object().localRotation();
-  restScale_ = object().localScale();
-}
-
 void Hover::OnEnable() {
   age_ = 0;
   Pose();
@@ -31,9 +25,9 @@ void Hover::OnFrame() {
 
 void Hover::Pose() {
   const float phase = period > 0 ? 2 * kPi * age_ / period : 0;
-  object().SetLocalPosition(restPosition_ + kUp * rise * std::sin(phase));
-  object().SetLocalRotation(restRotation_ * AngleAxis(sway * std::sin(phase / 2), kUp));
-  object().SetLocalScale(restScale_ * Lerp(kSmallestShare, 1.0f, Clamp01(age_ / kSwellSeconds)));
+  object().SetLocalPosition(kUp * rise * std::sin(phase));
+  object().SetLocalRotation(AngleAxis(sway * std::sin(phase / 2), kUp));
+  object().SetLocalScale(Vec3(Lerp(kSmallestShare, 1.0f, Clamp01(age_ / kSwellSeconds))));
 }
 
 }  // namespace tarsk

@@ -5,7 +5,7 @@
 
 namespace tarsk {
 
-// Makes its object swell into view, and then bob and sway where it was placed. It is only for show.
+// Makes its object swell into view, and then bob and sway at its parent. It is only for show.
 class Hover : public Behaviour {
  public:
   void DeclareFields(Fields& f) override;
@@ -16,14 +16,10 @@ class Hover : public Behaviour {
   float period = 1;
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
   void Pose();
 
-  Vec3 restPosition_{};
-  Quat restRotation_;
-  Vec3 restScale_{};
   float age_ = 0;
 };
 
