@@ -15,6 +15,9 @@ Fight::Fight(int framesPerSecond, Playtest::Options options)
   if (!WaitUntil([] { return FindPlayer() != nullptr; })) Fail("the player was never set up");
   PlaceActor(player(), {});
   Step(2);
+  player().ReplaceHealth(kHealth, kHealth);
+  player().actor().actorConfig->attribute.meleeDamage =
+      1 - AttributeBonus(player(), AttributeEnum::meleeDamage);
 
   const SceneObject& canvas = World().uI().uIGeneric().rootCanvas->object();
   for (int i = 0; i < canvas.childCount(); ++i) {
@@ -36,6 +39,7 @@ GameEntity& Fight::Spawn(int configId, const Vec3& position) {
   }
   SetEnabled<BehaviorTreeOwner>(newest->actor().gameObject->Get<BehaviorTreeOwner>(), false);
   newest->ReplaceNavemeshController({}, NavemeshControlType::Stop);
+  newest->ReplaceHealth(kHealth, kHealth);
   return *newest;
 }
 

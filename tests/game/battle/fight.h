@@ -15,8 +15,9 @@ class Fight {
  public:
   // The ids of actor configurations.
   static constexpr int kRival = 2;
-  static constexpr int kMinionOfOneHealth = 4;
-  static constexpr int kMinionOfThreeHealth = 6;
+  static constexpr int kMinion = 6;
+  // Whatever the tables say, fighters start with this much health and the player's blows take 1.
+  static constexpr float kHealth = 5;
   static constexpr Vec2 kThumb{200, 300};
 
   explicit Fight(int framesPerSecond = 60, Playtest::Options options = {});
@@ -50,6 +51,10 @@ class Fight {
 };
 
 inline Vec3 PlaceOf(const GameEntity& actor) { return actor.actor().gameObject->position(); }
+inline float HealthOf(const GameEntity& actor) { return actor.health().value; }
+inline ActorAttribute& AttributesOf(const GameEntity& actor) {
+  return actor.actor().actorConfig->attribute;
+}
 int CountHooks();
 // The floating texts on the screen, oldest first.
 std::vector<std::string> FloatingTexts();
@@ -61,6 +66,6 @@ class AtAnyFrameRate : public testing::TestWithParam<int> {
 
   Fight fight{GetParam()};
 };
-inline const auto kFrameRates = testing::Values(30, 60, 144);
+inline auto FrameRates() { return testing::Values(30, 60, 144); }
 
 }  // namespace tarsk

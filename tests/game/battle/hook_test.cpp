@@ -1,0 +1,167 @@
+#include "engine/animation/animator.h"
+#include "engine/render/line_renderer.h"
+#include "game/battle/actors/body_assembly.h"
+#include "game/views/hud_view.h"
+#include "fight.h"
+
+namespace tarsk {
+namespace {
+
+class Hook : public AtAnyFrameRate {
+ protected:
+  bool Flies() {
+    return fight.WaitUntil([] { return CountHooks() == 1; }, 0.5f);
+  }
+  bool ComesHome() {
+    return fight.WaitUntil([] { return CountHooks() == 0; });
+  }
+  // How far from the player the tip of the chain gets.
+  float LongestReach() {
+    float longest = 0;
+    EXPECT_TRUE(fight.WaitUntil([&] {
+      longest = std::max(longest, fight.player().actor().LineRenderer->Length());
+      return CountHooks() == 0;
+    }));
+    return longest;
+  }
+  static void Throw(const GameEntity& thrower) {
+    World().game().CreateEntity().AddTarskHooKAttackCMD(thrower.actorId().id);
+  }
+};
+INSTANTIATE_TEST_SUITE_P(At, Hook, FrameRates());
+
+TEST_P(Hook, CatchesDragsAndStunsFromAnySideAndTheBladeFinishesTheJob) {
+  GameEntity& player = fight.player();
+  for (const Vec2 way : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
+    PlaceActor(player, {});
+    GameEntity& prey = fight.SpawnDummy(Fight::kMinion, Vec3(way.x, 0, way.y) * 5.0f);
+    prey.ReplaceHealth(2, 2);
+    const float health = HealthOf(player);
+
+    fight.Flick(way);
+    ASSERT_TRUE(fight.WaitUntil([&] { return prey.hasBeHooked(); }));
+    EXPECT_TRUE(IsStuck(prey));
+    ASSERT_TRUE(ComesHome());
+    fight.Step(2);
+    EXPECT_LT(glm::distance(PlaceOf(prey), PlaceOf(player)), 2);
+    EXPECT_EQ(HealthOf(prey), 2);
+    EXPECT_EQ(prey.actorMove().type, MovingStatus::Dizzy);
+    EXPECT_TRUE(FindHudView(prey)->dizzyIcon->activeInHierarchy());
+
+    ASSERT_TRUE(fight.WaitUntil([&] { return !IsAlive(prey); }, 2)) << way.x << " " << way.y;
+    EXPECT_EQ(HealthOf(player), health + 2);
+    fight.Wait(1);
+  }
+}
+
+TEST_P(Hook, FliesItsLengthOneAtATimeAndTurnsBackAtAWall) {
+  GameEntity& player = fight.player();
+  const float length = static_cast<float>(AttributesOf(player).hookLength) +
+                       AttributeBonus(player, AttributeEnum::hookLength);
+  fight.Flick({0, 1});
+  ASSERT_TRUE(Flies());
+  fight.Wait(0.25f);
+  EXPECT_GT(World().game().cameraHeightAdjust().adjustHeight, 0);
+  fight.Flick({0, 1});
+  EXPECT_NEAR(LongestReach(), length + 0.5f, 0.5f);
+  EXPECT_FALSE(Flies());
+  EXPECT_EQ(player.actor().LineRenderer->pointCount(), 0);
+  EXPECT_EQ(World().game().cameraHeightAdjust().adjustHeight, 0);
+
+  PlaceActor(player, {0.5f, 0, 11});
+  const GameEntity& sheltered = fight.SpawnDummy(Fight::kMinion, {0.5f, 0, 17});
+  fight.Flick({0, 1});
+  ASSERT_TRUE(Flies());
+  EXPECT_LT(LongestReach(), 4);
+  EXPECT_FALSE(IsStuck(sheltered));
+}
+
+TEST_P(Hook, ComesHomeAtAnySpeedAlsoWhenReeledIn) {
+  for (const bool reeled : {false, true}) {
+    if (reeled) {
+      fight.Touch(PointerPhase::kDown);
+      fight.Wait(0.6f);
+    }
+    for (float speed = 10; speed < 70; speed += 3.7f) {
+      AttributesOf(fight.player()).hookVelocity = speed;
+      Throw(fight.player());
+      ASSERT_TRUE(Flies()) << speed;
+      ASSERT_TRUE(ComesHome()) << speed;
+      fight.Wait(0.3f);
+    }
+  }
+}
+
+TEST_P(Hook, AStillFingerReelsItInTwiceAsFast) {
+  AttributesOf(fight.player()).hookVelocity = 4;
+  const auto secondsHome = [&] {
+    Throw(fight.player());
+    EXPECT_TRUE(Flies());
+    const GameEntity& hook = *World().game().GetGroup(GameMatcher::Boomerang()).GetSingleEntity();
+    EXPECT_TRUE(
+        fight.WaitUntil([&] { return hook.boomerang().status == BoomerangStatus::FlyingBack; }));
+    int frames = 0;
+    EXPECT_TRUE(fight.WaitUntil([&] { return ++frames, CountHooks() == 0; }));
+    return static_cast<float>(frames) / static_cast<float>(GetParam());
+  };
+  const float free = secondsHome();
+  fight.Touch(PointerPhase::kDown);
+  EXPECT_NEAR(secondsHome(), free / 2, 0.08f);
+}
+
+TEST_P(Hook, InTheButtonSchemeOnlyItsButtonThrowsAlsoWhileAFingerSteers) {
+  fight.UseButtonScheme();
+  fight.Flick({1, 0});
+  EXPECT_FALSE(Flies());
+
+  fight.Steer({1, 0});
+  fight.TapButton("Arrows");
+  EXPECT_TRUE(Flies());
+  EXPECT_EQ(fight.player().actorMove().type, MovingStatus::Move);
+}
+
+TEST_P(Hook, AStunnedPlayerCannotActAndIsThenImmuneForAWhile) {
+  GameEntity& player = fight.player();
+  GameEntity& rival = fight.SpawnDummy(Fight::kRival, {0, 0, 4.5f});
+  fight.UseButtonScheme();
+  Throw(rival);
+  ASSERT_TRUE(fight.WaitUntil([&] { return player.actorMove().type == MovingStatus::Dizzy; }));
+
+  const Vec3 dropped = PlaceOf(player);
+  fight.Steer({0, -1});
+  fight.TapButton("Arrows");
+  EXPECT_FALSE(Flies());
+  fight.Wait(1.1f);
+  EXPECT_LT(glm::distance(PlaceOf(player), dropped), 0.2f);
+  ASSERT_TRUE(fight.WaitUntil([&] { return PlaceOf(player).z < 1; }, 1.2f));
+  fight.Lift();
+  EXPECT_TRUE(FindHudView(player)->noneDizzyIcon->activeInHierarchy());
+
+  Throw(rival);
+  ASSERT_TRUE(fight.WaitUntil([&] { return player.hasBeHooked(); }));
+  ASSERT_TRUE(ComesHome());
+  EXPECT_FALSE(IsStuck(player));
+  EXPECT_TRUE(fight.WaitUntil([&] { return !FindHudView(player)->dizziRoot->activeSelf(); }));
+}
+
+TEST_P(Hook, OneThatDiesOnItSlipsOffAndStaysOutOfEveryonesWay) {
+  GameEntity& prey = fight.SpawnDummy(Fight::kMinion, {0, 0, 5});
+  fight.Flick({0, 1});
+  ASSERT_TRUE(fight.WaitUntil([&] { return prey.hasBeHooked(); }));
+  fight.Hurt(prey, Fight::kHealth);
+  ASSERT_TRUE(ComesHome());
+  fight.Wait(0.5f);
+  const Vec3 grave = PlaceOf(prey);
+  EXPECT_GT(grave.z, 2.5f);
+  EXPECT_EQ(prey.actor().animator->stateName(), "Die");
+
+  fight.Flick({0, 1});
+  EXPECT_FALSE(fight.WaitUntil([&] { return prey.hasBeHooked(); }, 1.5f));
+  fight.Steer({0, 1});
+  EXPECT_FALSE(fight.WaitUntil([&] { return fight.player().hasMeleeAttackStatus(); }, 1.5f));
+  EXPECT_GT(PlaceOf(fight.player()).z, grave.z + 1);
+  EXPECT_EQ(PlaceOf(prey), grave);
+}
+
+}  // namespace
+}  // namespace tarsk
