@@ -1,5 +1,6 @@
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas.h"
+#include "engine/physics/bodies.h"
 #include "engine/render/camera.h"
 #include "game/battle/actors/body_assembly.h"
 #include "game/views/actor_view.h"

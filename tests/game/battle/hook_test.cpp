@@ -35,7 +35,7 @@ TEST_P(Hook, CatchesDragsAndStunsFromAnySideAndTheBladeFinishesTheJob) {
   for (const Vec2 way : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
     PlaceActor(player, {});
     GameEntity& prey = fight.SpawnDummy(Fight::kMinion, Vec3(way.x, 0, way.y) * 5.0f);
-    prey.ReplaceHealth(2, 2);
+    prey.ReplaceHealth(2, 1);
     const float health = HealthOf(player);
 
     fight.Flick(way);
@@ -44,7 +44,7 @@ TEST_P(Hook, CatchesDragsAndStunsFromAnySideAndTheBladeFinishesTheJob) {
     ASSERT_TRUE(ComesHome());
     fight.Step(2);
     EXPECT_LT(glm::distance(PlaceOf(prey), PlaceOf(player)), 2);
-    EXPECT_EQ(HealthOf(prey), 2);
+    EXPECT_EQ(HealthOf(prey), 1);
     EXPECT_EQ(prey.actorMove().type, MovingStatus::Dizzy);
     EXPECT_TRUE(FindHudView(prey)->dizzyIcon->activeInHierarchy());
 

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/application.h"
 #include "engine/canvas/image.h"
+#include "engine/ecs/entity_collector.h"
 #include "game/core/events/event_util.h"
 #include "game/views/hud_view.h"
 #include "fight.h"
@@ -12,11 +13,6 @@ using testing::ElementsAre;
 
 float BarOf(const GameEntity& actor) {
   return FindHudView(actor)->object().Find("hp/hp")->Require<Image>().fillAmount;
-}
-
-template <class E>
-int Count(EntityContext<E>& context, const Matcher<E>& matcher) {
-  return context.GetGroup(matcher).count();
 }
 
 using Melee = AtAnyFrameRate;
@@ -146,16 +142,18 @@ TEST(Death, OfThePlayerEndsTheMatchAfterTwoSecondsAndOnlyOnce) {
     Results results;
     EventUtil::AddListener(EmEvent::OPENUIVIWBYENUM, &results, &Results::OnOpen);
     GenericContext& generic = World().generic();
+    EntityCollector ends(generic);
+    ends.Watch(GenericMatcher::GameEnd().Added());
     fight.Flick({0, 1});
     fight.Wait(0.2f);
     fight.Hurt(fight.player(), Fight::kHealth);
     EXPECT_EQ(CountHooks(), 0);
 
     fight.Wait(1.9f);
-    EXPECT_EQ(Count(generic, GenericMatcher::GameEnd()), 0);
+    EXPECT_EQ(ends.entities().size(), 0u);
     if (endsMeanwhile) generic.CreateEntity().AddGameEnd(1);
     fight.Wait(0.5f);
-    EXPECT_EQ(Count(generic, GenericMatcher::GameEnd()), 1);
+    EXPECT_EQ(ends.entities().size(), 1u);
     EXPECT_EQ(results.opened, endsMeanwhile ? 0 : 1);
   }
 }
