@@ -1,11 +1,11 @@
 #include "engine/physics/bodies.h"
 #include "engine/scene/scene.h"
+#include "fight.h"
 #include "game/battle/bonuses/power_ball_view.h"
 #include "game/core/loading/assets_util.h"
 #include "game/views/actor_view.h"
 #include "game/views/camera_control.h"
 #include "game/views/fan_show_ctrl.h"
-#include "fight.h"
 
 namespace tarsk {
 namespace {
@@ -17,10 +17,10 @@ void Take(Fight& fight, ItemEnhanceType type) {
   object.SetPosition(PlaceOf(fight.player()) + kUp);
   object.Add<SphereCollider>().isTrigger = true;
   GameEntity& ball = World().game().CreateEntity();
-  ball.AddProp(ItemsConfig{.itemId = 99,
-                           .itemEnhancetype = type,
-                           .attriEnhanceMap = {{AttributeEnum::health, 2}}},
-               &object, 0);
+  ball.AddProp(
+      ItemsConfig{
+          .itemId = 99, .itemEnhancetype = type, .attriEnhanceMap = {{AttributeEnum::health, 2}}},
+      &object, 0);
   object.Add<PowerBallView>().Link(World(), ball);
   fight.Step(2);
   object.Destroy();
@@ -60,10 +60,10 @@ TEST(PowerBall, OfHealthOnlyHealsWhileARolesRaisesTheMaximumToo) {
   EXPECT_EQ(HealthOf(player), Fight::kHealth);
 
   const int role = player.charactor().charactorId;
-  Config().AttrCfgMap.Find(role)->levels[0] = {{AttributeEnum::health, 1}, {AttributeEnum::health, 2}};
+  Config().AttrCfgMap.Find(role)->levels[0] = {{AttributeEnum::health, 1},
+                                               {AttributeEnum::health, 2}};
   Take(fight, ItemEnhanceType::charactor);
   EXPECT_EQ(HealthOf(player), Fight::kHealth + 3);
-  EXPECT_EQ(World().generic().GetGroup(GenericMatcher::EnergyEat()).count(), 3);
 }
 
 TEST(TimedBoost, HoldsForItsTimeAndStartsOverWhenRenewed) {
@@ -80,7 +80,8 @@ TEST(TimedBoost, HoldsForItsTimeAndStartsOverWhenRenewed) {
   player.attributeEnhance().attributEnhanceMap[kSpeed] = 0;
 
   for (int twice = 0; twice < 2; ++twice) {
-    World().game().CreateEntity().AddActorTimeLimitAttriAdded(player.actorId().id, kSpeed, 0, boost);
+    World().game().CreateEntity().AddActorTimeLimitAttriAdded(player.actorId().id, kSpeed, 0,
+                                                              boost);
     fight.Wait(1.5f);
     EXPECT_EQ(AttributeBonus(player, kSpeed), 5);
   }

@@ -2,9 +2,9 @@
 #include "engine/base/application.h"
 #include "engine/canvas/image.h"
 #include "engine/ecs/entity_collector.h"
+#include "fight.h"
 #include "game/core/events/event_util.h"
 #include "game/views/hud_view.h"
-#include "fight.h"
 
 namespace tarsk {
 namespace {
@@ -35,6 +35,15 @@ TEST_P(Melee, TheTouchSchemeStrikesByItselfAndTheBlowLandsWithTheBlade) {
   const Vec3 pushed = stood + Normalized(stood) * blow.meleeBackAttri * blow.meleeBackTimeCount;
   EXPECT_LT(glm::distance(PlaceOf(rival), pushed), 0.15f);
   EXPECT_THAT(FloatingTexts(), ElementsAre("-1"));
+}
+
+TEST_P(Melee, APlayerRunningPastStrikesWithoutTwitching) {
+  const GameEntity& dummy = fight.SpawnDummy(Fight::kMinion, {1.1f, 0, 4});
+  fight.Steer({0, 1});
+  fight.Step();
+  const SceneObject& body = *fight.player().actor().gameObject;
+  EXPECT_FALSE(fight.WaitUntil([&] { return body.forward().z < 0.99f; }, 1.5f));
+  EXPECT_LT(HealthOf(dummy), Fight::kHealth);
 }
 
 TEST_P(Melee, TheButtonSchemeWaitsForTapsAndChainsThreeStrikes) {

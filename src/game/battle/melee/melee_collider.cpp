@@ -1,7 +1,7 @@
 #include "game/battle/melee/melee_collider.h"
 
-
 #include "engine/scene/reference.h"
+#include "game/battle/movement/player_movement.h"
 #include "game/core/profile/module_manager.h"
 #include "game/skills/binder.h"
 #include "game/views/actor_parts.h"
@@ -42,7 +42,11 @@ void MeleeCollider::OnFrame() {
 
 void MeleeCollider::Engage(GameEntity& actor, const GameEntity& target) {
   if (actor.isPlayer() && !std::exchange(_guideFlag, true)) RequestGuide(GuideType::meleeWeapon);
-  actor.ReplaceRotation(LookRotation(Flattened(target.position().value - actor.position().value)));
+  // Steering would undo the turn in the next pass, and leave a twitch of one frame.
+  if (!actor.isPlayer() || !IsSteering(World().input().inputVector())) {
+    actor.ReplaceRotation(
+        LookRotation(Flattened(target.position().value - actor.position().value)));
+  }
   if (!actor.isPlayer() || Profile().GetSetData(EmSet::Control) == 1) {
     actor.AddMeleeAttackStatus(MeleeAttackStage::MeleeAttackStage1);
   }
