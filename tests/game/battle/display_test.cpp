@@ -1,13 +1,13 @@
 #include "engine/base/application.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scene.h"
+#include "fight.h"
 #include "game/battle/actors/body_assembly.h"
 #include "game/core/events/event_util.h"
 #include "game/views/actor_view.h"
 #include "game/views/dormant/range_shapes.h"
 #include "game/views/floating_text/shoot_text_pro_controller.h"
 #include "game/views/hud_view.h"
-#include "fight.h"
 
 namespace tarsk {
 namespace {
@@ -49,11 +49,31 @@ TEST(HeadUpDisplay, FollowsItsActorAndItsNumberSettlesAfterAFlurry) {
   for (int blow = 0; blow < 4; ++blow) {
     fight.Hurt(fight.player(), 1);
     fight.Wait(0.15f);
-    EXPECT_LT(glm::distance(hud.object().position(), fight.player().actor().hudPoint->position()), 0.01f);
+    EXPECT_LT(glm::distance(hud.object().position(), fight.player().actor().hudPoint->position()),
+              0.01f);
     EXPECT_LT(hud.bloodText->object().localScale().x, 2.21f);
   }
   fight.Wait(1);
   EXPECT_EQ(hud.bloodText->object().localScale(), Vec3(1));
+}
+
+TEST(HeadUpDisplay, ComesBackWithARevivedMinion) {
+  Playtest game;
+  game.EnterLobby();
+  game.Tap("Play");
+  game.Step(2);
+  GameContext& world = World().game();
+  const GameEntity* minion = nullptr;
+  for (const GameEntity& actor : world.GetEntities(GameMatcher::Actor())) {
+    if (actor.isPlayer()) continue;
+    world.CreateEntity().AddDamage(0, actor.actorId().id, actor.health().value, 0, 0);
+    if (!minion && !actor.actor().actorConfig->isBoss) minion = &actor;
+  }
+  game.Step();
+  ASSERT_EQ(FindHudView(*minion), nullptr);
+  ASSERT_TRUE(game.WaitUntil([&] { return IsAlive(*minion); }));
+  ASSERT_NE(FindHudView(*minion), nullptr);
+  EXPECT_EQ(std::stof(FindHudView(*minion)->bloodText->text()), minion->health().max);
 }
 
 class FloatingText : public testing::Test {
@@ -72,7 +92,8 @@ TEST_F(FloatingText, SpellsItsNumberPopsWaitsThenRisesAndFades) {
   ASSERT_TRUE(fight.WaitUntil([] { return !FloatingTexts().empty(); }, 0.3f));
   const Handle<ShootTextComponent> text = Service<Scene>().FindFirst<ShootTextComponent>();
   std::string spelt;
-  for (const auto& glyph : text->childTransformGroup) spelt += glyph->object().Require<Text>().text();
+  for (const auto& glyph : text->childTransformGroup)
+    spelt += glyph->object().Require<Text>().text();
   EXPECT_EQ(spelt, "+25");
 
   fight.Wait(0.06f);
@@ -119,7 +140,8 @@ TEST(RangeShapes, FollowTheirFields) {
 
   const std::vector<Vec3> corners{{2, 0, 0}, {0, 0, 2}, {-2, 0, 0}, {0, 0, -2}, {2, 0, 0}};
   ASSERT_EQ(line.points.size(), corners.size());
-  for (size_t i = 0; i < corners.size(); ++i) EXPECT_LT(glm::distance(line.points[i], corners[i]), 1e-4f);
+  for (size_t i = 0; i < corners.size(); ++i)
+    EXPECT_LT(glm::distance(line.points[i], corners[i]), 1e-4f);
   EXPECT_THAT(renderer.mesh->triangles(), ElementsAre(0, 3, 1, 2, 3, 0, 2, 5, 3, 4, 5, 2));
   EXPECT_LT(glm::distance(renderer.mesh->vertices()[0].position, Vec3(0, 1, 6)), 1e-4f);
   EXPECT_LT(glm::distance(renderer.mesh->vertices()[4].position, Vec3(6, 1, 0)), 1e-4f);
