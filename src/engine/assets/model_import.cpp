@@ -186,8 +186,9 @@ class Importer {
                  Keyframes<T>& keys) const {
     keys = {};
     for (const Vec4& time : file_.Read(sampler.input, 1, 1)) keys.times.push_back(time.x);
-    for (const Vec4& v : file_.Read(sampler.output, width, width))
+    for (const Vec4& v : file_.Read(sampler.output, width, width)) {
       keys.values.push_back(convert(v));
+    }
     if (keys.values.size() != keys.times.size() || !std::ranges::is_sorted(keys.times)) {
       file_.Fail("an animation needs one value for each of its rising times");
     }

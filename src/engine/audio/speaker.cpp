@@ -26,8 +26,9 @@ class MixerSpeaker : public Speaker {
   }
 
   void Start(int voice, const std::shared_ptr<SoundClip>& clip, bool loop) override {
-    if (Mix_Chunk* chunk = ChunkOf(clip))
+    if (Mix_Chunk* chunk = ChunkOf(clip)) {
       Mix_PlayChannel(Channel(voice), chunk, loop ? kForever : 0);
+    }
   }
   void Stop(int voice) override { Mix_HaltChannel(Channel(voice)); }
   void SetPaused(int voice, bool paused) override {

@@ -65,8 +65,8 @@ T& LazyService() {
   return Services::slot<T> ? *Services::slot<T> : Services::Active().Add<T>();
 }
 
-// The one instance of T that the running game has announced, such as a screen: `Current<T>() =
-// this`.
+// The one instance of T that the running game has announced, such as a screen:
+//   Current<T>() = this;
 template <class T>
 Handle<T>& Current() {
   return LazyService<Handle<T>>();

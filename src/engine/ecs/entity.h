@@ -60,13 +60,6 @@ class Entity : public Tracked {
   friend class EntityList;
   friend class EntityStore;
 
-  // A misuse of entities that comes with advice: the text is the message, a line break, the hint.
-  class EntityError : public Error {
-   public:
-    EntityError(const std::string& message, const std::string& hint)
-        : Error(message + "\n" + hint) {}
-  };
-
   void Begin(int creationIndex);
   void Vacate(int slot);
   void Pin() { ++pins_; }

@@ -70,8 +70,9 @@ bool CharacterController::PushOut(Shape& shape, float mostFromCharacters) {
   for (Collider* other : world.index_.Near(shape.bounds())) {
     if (other->isTrigger || !world.MayTouch(*this, *other)) continue;
     const bool isCharacter = dynamic_cast<CharacterController*>(other) != nullptr;
-    if (isCharacter ? mostFromCharacters == 0 : other->object().Get<RigidBody>() != nullptr)
+    if (isCharacter ? mostFromCharacters == 0 : other->object().Get<RigidBody>() != nullptr) {
       continue;
+    }
 
     const Shape& obstacle = ColliderIndex::ShapeOf(*other);
     const Gap gap = MeasureGap(shape, obstacle);

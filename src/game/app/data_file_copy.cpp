@@ -60,8 +60,9 @@ void DataFileCopy::ListFiles() {
 void DataFileCopy::Copy(const std::string& listed) const {
   std::string file = listed;
   if (source_ == Source::kList) std::replace(file.begin(), file.end(), '\\', '/');
-  if (!StaysInsideFolder(file))
+  if (!StaysInsideFolder(file)) {
     Fail("refused to copy " + listed + ": it is outside the data folder");
+  }
 
   const std::string original = AssetStatics::byteOutPath() + "/" + file;
   if (source_ == Source::kOptionalFolder) LogMessage("{}", original);

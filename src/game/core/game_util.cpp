@@ -49,12 +49,9 @@ int GameUtil::GetComponentIndex(const Entity& entity, const AComponent& componen
 
 void GameUtil::AddToSkillDiction(GameEntity& actor, ActorAbility ability,
                                  Handle<CutSceneCustomBinder> binder) {
-  if (!actor.hasCutsceneCollector() || !actor.hasActor() || !actor.actor().actorConfig) return;
-  for (const AbilityConfig& row : actor.actor().actorConfig->abilityConfigs) {
-    if (row.ability != ability || row.agePath.empty()) continue;
-    actor.cutsceneCollector().cutsceneDiction.TryAdd(row.agePath, binder);
-    return;
-  }
+  const std::string* address = FindTimelineAddress(actor, ability);
+  if (!address || address->empty() || !actor.hasCutsceneCollector()) return;
+  actor.cutsceneCollector().cutsceneDiction.TryAdd(*address, binder);
 }
 
 bool GameUtil::GetActorConfig(int id, ActorConfig*& record) {

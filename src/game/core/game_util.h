@@ -49,8 +49,7 @@ struct GameUtil {
     Vec2 size;
   };
   static bool IsWalkablePostion(const Vec3& position);
-  // n times n squares. The corner of square (i, j) is that of the circle's box multiplied by (i,
-  // j).
+  // n times n squares. The corner of square (i, j) is that of the circle's box times (i, j).
   static std::vector<GroundRect> CutCircleToRects(const Vec2& centre, float radius, int n);
   // The first walkable point of a grid over the area that lies in the circle, else a far-off one.
   static Vec3 GetAvaliablePos(const GroundRect& area, const Vec3& centre, float radius, float step,

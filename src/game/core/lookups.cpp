@@ -10,6 +10,19 @@ UIEntity* FindActorHud(int actorId) {
   return ContextsExtensions::GetEntityWithActorHud(World().uI(), actorId);
 }
 
+const RewardCfg* FindRewards() {
+  constexpr int kRewardRow = 1;
+  return Config().RewardCfgMap.Find(kRewardRow);
+}
+
+const std::string* FindTimelineAddress(const GameEntity& actor, ActorAbility ability) {
+  if (!actor.hasActor() || !actor.actor().actorConfig) return nullptr;
+  for (const AbilityConfig& row : actor.actor().actorConfig->abilityConfigs) {
+    if (row.ability == ability) return &row.agePath;
+  }
+  return nullptr;
+}
+
 float AttributeBonus(const GameEntity& actor, AttributeEnum attribute) {
   if (!actor.hasAttributeEnhance()) return 0;
   return actor.attributeEnhance().attributEnhanceMap.ValueOr(attribute);

@@ -15,6 +15,10 @@ inline GameConfigComponent& Config() { return World().game().gameConfig(); }
 inline GameEntity* FindPlayer() { return World().game().playerEntity(); }
 GameEntity* FindActor(int actorId);
 UIEntity* FindActorHud(int actorId);
+// The one row of the reward table that is in force.
+const RewardCfg* FindRewards();
+// What the actor's configuration names as the ability's timeline.
+const std::string* FindTimelineAddress(const GameEntity& actor, ActorAbility ability);
 
 // What the actor's role, weapons and power balls add to an attribute; 0 without any.
 float AttributeBonus(const GameEntity& actor, AttributeEnum attribute);

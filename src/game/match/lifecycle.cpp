@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scene.h"
+#include "game/battle/input/controls.h"
 #include "game/core/loading/scene_configs.h"
 #include "game/core/profile/module_manager.h"
 #include "game/views/camera_control.h"
@@ -45,9 +46,10 @@ void GameControllerSystem::Cleanup() {
 
 void GameControllerSystem::StartMatch(const Binders& binders) {
   RequestActors(binders);
-  ShowJoystickArea(true);
-  if (input().hasJoyStick() && input().joyStick().canvas)
+  SetJoystickShown(true);
+  if (input().hasJoyStick() && input().joyStick().canvas) {
     input().joyStick().canvas->SetEnabled(false);
+  }
 
   // Storing the control scheme again shows or hides its buttons.
   RoleModule& profile = Profile();
@@ -80,12 +82,8 @@ void GameControllerSystem::EndMatch(const Binders& binders) {
   if (!binders.empty() && game().hasGameRoundRecord()) {
     game().gameRoundRecord().gameRoundRecordList.clear();
   }
-  ShowJoystickArea(false);
+  SetJoystickShown(false);
   generic().ReplaceGameStatue(GameStatues::GameEnd);
-}
-
-void GameControllerSystem::ShowJoystickArea(bool shown) {
-  if (input().hasJoyStick()) input().joyStick().joyStickRect->SetActive(shown);
 }
 
 }  // namespace tarsk

@@ -25,7 +25,6 @@ class GameControllerSystem : public WorldReactiveSystem<GenericEntity> {
   void StartMatch(const Binders& binders);
   void RequestActors(const Binders& binders);
   void EndMatch(const Binders& binders);
-  void ShowJoystickArea(bool shown);
 
   const Matcher<GenericEntity> isSignal_ =
       GenericMatcher::AnyOf(GenericMatcher::GameStart(), GenericMatcher::GameEnd(),

@@ -17,6 +17,9 @@ class AGEGroup : public TimelineGroup {
 
   Handle<GameEntity> actorEntity;
   std::string pooledAgePath;
+  // For an editor of timelines; playing does not read them.
+  int referenceMode = 0;
+  bool displayVirtualMeshGizmo = true;
 
  private:
   Handle<SceneObject> _actor;

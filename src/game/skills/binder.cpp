@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/codecs.h"
+#include "game/core/lookups.h"
 #include "game/skills/actor_clip.h"
 
 namespace tarsk {
@@ -55,11 +56,7 @@ ShootChargeStage CutSceneUtil::GetShootStageByAbility(ActorAbility ability) {
 
 const std::string* CutSceneUtil::GetCutAddressByAbility(const GameEntity& actorEntity,
                                                         ActorAbility ability) {
-  if (!actorEntity.hasActor() || !actorEntity.actor().actorConfig) return nullptr;
-  for (const AbilityConfig& entry : actorEntity.actor().actorConfig->abilityConfigs) {
-    if (entry.ability == ability) return &entry.agePath;
-  }
-  return nullptr;
+  return FindTimelineAddress(actorEntity, ability);
 }
 
 }  // namespace tarsk

@@ -15,6 +15,7 @@ class CutSceneCustomBinder : public Timeline, public IPooledTimeline {
   void DeclareFields(Fields& f) override;
 
   void InitWithActor(GameEntity& actor, const std::string& pooledAgePath);
+  const std::string& pooledAddress() const { return GetPoolAddress(); }
   void StopForRecycling() override { Stop(); }
 
   // The first clip of that class in a group that binds; null when there is none.
@@ -33,7 +34,9 @@ class CutSceneCustomBinder : public Timeline, public IPooledTimeline {
  private:
   static bool Binds(const TimelineGroup& group);
   void OnDisable() override;
+  void OnPlayed() override { Started(); }
   void OnStopped() override { Stoped(); }
+  void Started() {}
   void Stoped();
 
   // The actor it was first bound to since it left its pool.

@@ -1,6 +1,5 @@
 #include "game/ui/requests.h"
 
-#include "engine/scene/scene_object.h"
 #include "game/core/events/event_util.h"
 #include "game/core/lookups.h"
 
@@ -28,12 +27,5 @@ void RequestMatchEnd() {
 }
 
 void RequestPlayerForLobby() { World().game().CreateEntity().AddActorCreate(kPlayerBinder); }
-
-void SetJoystickShown(bool shown) {
-  InputContext& input = World().input();
-  if (input.hasJoyStick() && input.joyStick().joyStickRect) {
-    input.joyStick().joyStickRect->SetActive(shown);
-  }
-}
 
 }  // namespace tarsk

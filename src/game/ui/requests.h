@@ -15,6 +15,4 @@ void RequestMatchEnd();
 // The end of a match recycles the player's fighter with the rest; the lobby needs it again.
 void RequestPlayerForLobby();
 
-void SetJoystickShown(bool shown);
-
 }  // namespace tarsk

@@ -21,6 +21,10 @@ float MoveSpeed(const GameEntity& actor) {
          AttributeBonus(actor, AttributeEnum::speed);
 }
 
+void SetMovingStatus(GameEntity& actor, MovingStatus status) {
+  actor.ReplaceActorMove(actor.actorMove().currentVelocity, status);
+}
+
 void ShowHealth(const GameEntity& actor, bool punch) {
   HudView* hud = FindHudView(actor);
   if (hud && actor.hasHealth()) hud->HudBloodChange(static_cast<int>(actor.health().value), punch);

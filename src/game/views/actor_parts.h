@@ -21,6 +21,8 @@ inline bool IsStuck(const GameEntity& actor) {
 }
 // With its bonus.
 float MoveSpeed(const GameEntity& actor);
+// Replaces ActorMove, keeping its velocity.
+void SetMovingStatus(GameEntity& actor, MovingStatus status);
 
 // Puts the whole part of the actor's health on its head-up display.
 void ShowHealth(const GameEntity& actor, bool punch);

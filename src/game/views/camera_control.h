@@ -45,6 +45,8 @@ class CameraControl : public Behaviour, public IFollowCamera, public IAnyGameRea
   float volume = 3;
   // Half the free box, in x and z.
   Vec2 freeBoxExtension{2, 2};
+  // Nothing reads this.
+  float _curDistance = 0;
 
  private:
   void OnStart() override;

@@ -20,6 +20,9 @@ class FanShowCtrl : public Behaviour {
   // The body is stretched along its x. The head is below it, and keeps its size.
   Handle<SceneObject> cubeScale;
   Handle<SceneObject> cubeHead;
+  // Nothing reads these two.
+  float baseDis = 1;
+  float baseScale = 1;
 
  private:
   using Behaviour::OnStart;

@@ -102,5 +102,15 @@ TEST_F(MatchViews, AResultPaysOnceHoweverItsButtonsAreHammered) {
   }
 }
 
+TEST_F(MatchViews, APauseInTheVeryFrameThatTheMatchEndsDoesNotOutliveIt) {
+  Open(UItypeEn::inGameView);
+  Tap("PauseButton");
+  EventUtil::DispatchEvent(EmEvent::TIMESECONDUPDATE, std::numeric_limits<int>::max());
+  Step();
+  EXPECT_FALSE(Shows("GiveUp"));
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_TRUE(CanTap("Claim"));
+}
+
 }  // namespace
 }  // namespace tarsk

@@ -8,6 +8,7 @@
 #include "game/battle/actors/body_assembly.h"
 #include "game/battle/actors/weapons.h"
 #include "game/battle/hud/hud_systems.h"
+#include "game/battle/input/controls.h"
 #include "game/core/profile/module_manager.h"
 #include "game/views/actor_parts.h"
 #include "game/views/camera_control.h"
@@ -88,7 +89,7 @@ void ActorSystemInit::InitializeActorEntity(const ActorInfo& info,
   GameEntity& actor = isPlayer ? CreatePlayerEntity(body->object()) : game().CreateEntity();
   AttachBody(actor, *body, info, config);
   PlaceActor(actor, position);
-  if (isPlayer) ResetControls();
+  if (isPlayer) PutControlsAway();
   actor.ReplaceExtraControl(false, false, true);
 
   InitializCharactor(info.actorConfigId, actor);
@@ -116,12 +117,6 @@ GameEntity& ActorSystemInit::CreatePlayerEntity(SceneObject& body) {
   if (CameraControl* camera = CameraControl::Main()) camera->BindTarget(body);
   game().isPlayer(true);
   return *game().playerEntity();
-}
-
-void ActorSystemInit::ResetControls() {
-  if (input().hasInputVector()) input().inputVector().x = input().inputVector().y = 0;
-  if (input().hasJoyTouchEvent()) input().joyTouchEvent().moveType = PointerMoveType::none;
-  if (input().hasJoyStick()) SetShown(input().joyStick().joyStickRect, false);
 }
 
 void ActorSystemInit::InitializCharactor(int templateId, GameEntity& actor) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/core/events/event_util.h"
 #include "game/views/actor_view.h"
 #include "game/world/world_system.h"
@@ -24,7 +23,6 @@ class ActorSystemInit : public WorldReactiveSystem<GameEntity> {
   void OnUpdatePlayerName(const EventArgs& args);
 
   GameEntity& CreatePlayerEntity(SceneObject& body);
-  void ResetControls();
   void InitializCharactor(int templateId, GameEntity& actor);
   void InitializEquip(int templateId, GameEntity& actor);
   void InitAIBehavierTree(const GameEntity& actor);

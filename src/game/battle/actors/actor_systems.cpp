@@ -1,13 +1,12 @@
 #include "game/battle/actors/actor_systems.h"
 
-
 #include "engine/base/clock.h"
 #include "engine/physics/bodies.h"
 #include "engine/scene/scene.h"
-#include "game/battle/actors/timelines.h"
 #include "game/core/loading/scene_configs.h"
 #include "game/core/lookups.h"
 #include "game/core/pools/object_pool_util.h"
+#include "game/skills/timelines.h"
 #include "game/views/actor_status_binder.h"
 
 namespace tarsk {
@@ -52,12 +51,12 @@ void ActorGroundCheckSystem::Execute() {
 }
 
 ActorStatusAutoBindingSystem::ActorStatusAutoBindingSystem(Contexts& contexts)
-    : WorldReactiveSystem(
-          contexts,
-          {GameMatcher::MeleeAttackStatus().AddedOrRemoved(),
-           GameMatcher::ShootingStatus().AddedOrRemoved(), GameMatcher::ActorMove().AddedOrRemoved(),
-           GameMatcher::OperationDirectionStatus().AddedOrRemoved(),
-           GameMatcher::ActorAlive().AddedOrRemoved(), GameMatcher::Damage().AddedOrRemoved()}) {}
+    : WorldReactiveSystem(contexts, {GameMatcher::MeleeAttackStatus().AddedOrRemoved(),
+                                     GameMatcher::ShootingStatus().AddedOrRemoved(),
+                                     GameMatcher::ActorMove().AddedOrRemoved(),
+                                     GameMatcher::OperationDirectionStatus().AddedOrRemoved(),
+                                     GameMatcher::ActorAlive().AddedOrRemoved(),
+                                     GameMatcher::Damage().AddedOrRemoved()}) {}
 
 bool ActorStatusAutoBindingSystem::Filter(const GameEntity& actor) const {
   return actor.isShootingStatus() || actor.hasMeleeAttackStatus() || actor.hasActorMove() ||

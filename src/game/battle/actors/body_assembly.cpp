@@ -1,18 +1,17 @@
 #include "game/battle/actors/body_assembly.h"
 
-
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/bodies.h"
-#include "game/battle/actors/timelines.h"
 #include "game/battle/actors/weapons.h"
 #include "game/battle/melee/melee_collider.h"
 #include "game/core/game_util.h"
 #include "game/core/pools/object_pool_util.h"
+#include "game/skills/timelines.h"
 #include "game/views/actor_parts.h"
-#include "game/views/fan_show_ctrl.h"
 #include "game/views/actor_status_binder.h"
+#include "game/views/fan_show_ctrl.h"
 #include "game/views/floating_text/shoot_text_pro_controller.h"
 #include "game/views/lines.h"
 

@@ -1,14 +1,11 @@
 #include "game/battle/actors/weapons.h"
 
-
 #include "game/core/lookups.h"
 #include "game/core/pools/object_pool_util.h"
 #include "game/core/profile/module_manager.h"
 
 namespace tarsk {
 namespace {
-
-constexpr int kIdsPerType = 100;
 
 // One of the body's two hands.
 struct Hand {
@@ -26,8 +23,6 @@ Hand HandFor(const ActorView& body, EquipType type) {
 }
 
 }  // namespace
-
-EquipType TypeOfItem(int id) { return static_cast<EquipType>(id / kIdsPerType); }
 
 const BuyCostConfig* SelectedItem(EmRes selection) {
   return Config().BuyCostConfigMap.Find(Profile().GetResData(selection));

@@ -1,11 +1,10 @@
 #pragma once
 
-
 #include "game/views/actor_view.h"
+#include "game/world/item_ids.h"
 
 namespace tarsk {
 
-EquipType TypeOfItem(int id);
 // The shop's row for what the profile has selected; null when there is none.
 const BuyCostConfig* SelectedItem(EmRes selection);
 

@@ -1,6 +1,5 @@
 #include "game/battle/bonuses/power_ball_view.h"
 
-
 #include "game/battle/actors/weapons.h"
 #include "game/core/game_util.h"
 #include "game/core/lookups.h"
@@ -24,16 +23,6 @@ OrderedMap<AttributeEnum, float> SummedAttributes(int itemId, int level) {
   return sums;
 }
 
-GuideType GuideFor(ItemEnhanceType type) {
-  switch (type) {
-    case ItemEnhanceType::melee: return GuideType::getMeleePowerBall;
-    case ItemEnhanceType::shoot: return GuideType::getShootPowerBall;
-    case ItemEnhanceType::charactor: return GuideType::getCharactorPowerBall;
-    case ItemEnhanceType::normal: break;
-  }
-  return GuideType::getHealthPowerBall;
-}
-
 }  // namespace
 
 void PowerBallView::PlayEffect(const GameEntity& actor, EffectType type) {
@@ -41,7 +30,16 @@ void PowerBallView::PlayEffect(const GameEntity& actor, EffectType type) {
 }
 
 void PowerBallView::StartPowerBallGuide(ItemEnhanceType type) {
-  if (guidedTypes_.insert(type).second) RequestGuide(GuideFor(type));
+  const auto once = [](bool& asked, GuideType step) {
+    if (!std::exchange(asked, true)) RequestGuide(step);
+  };
+  switch (type) {
+    case ItemEnhanceType::normal: return once(_guideHealthFlag, GuideType::getHealthPowerBall);
+    case ItemEnhanceType::melee: return once(_guideMeleeFlag, GuideType::getMeleePowerBall);
+    case ItemEnhanceType::shoot: return once(_guideShootFlag, GuideType::getShootPowerBall);
+    case ItemEnhanceType::charactor:
+      return once(_guideCharactorFlag, GuideType::getCharactorPowerBall);
+  }
 }
 
 void PowerBallView::OnTriggerEnter(Collider& other) {

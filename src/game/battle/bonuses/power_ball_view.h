@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "engine/physics/collider.h"
 #include "game/views/entity_link_view.h"
 
@@ -24,7 +22,10 @@ class PowerBallView : public EntityLinkView, public ContactListener {
             const OrderedMap<AttributeEnum, float>& bonuses);
   void LeaveField(const ItemsConfig& item);
 
-  std::set<ItemEnhanceType> guidedTypes_;
+  bool _guideMeleeFlag = false;
+  bool _guideShootFlag = false;
+  bool _guideHealthFlag = false;
+  bool _guideCharactorFlag = false;
 };
 
 }  // namespace tarsk

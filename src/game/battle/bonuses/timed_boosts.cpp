@@ -1,9 +1,8 @@
 #include "game/battle/bonuses/timed_boosts.h"
 
-
 #include "engine/canvas/image.h"
-#include "game/battle/actors/timelines.h"
 #include "game/skills/clips/boost_clip.h"
+#include "game/skills/timelines.h"
 #include "game/views/actor_parts.h"
 #include "game/views/hud_view.h"
 

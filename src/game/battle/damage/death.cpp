@@ -1,9 +1,9 @@
 #include "game/battle/damage/death.h"
 
-
 #include "engine/behavior_tree/behavior_tree.h"
 #include "engine/physics/bodies.h"
 #include "engine/tween/tween.h"
+#include "game/battle/input/controls.h"
 #include "game/battle/melee/melee_collider.h"
 #include "game/core/events/event_util.h"
 #include "game/core/sound_util.h"
@@ -98,7 +98,7 @@ void ActorDeadSystem::GameResult() {
     EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::ResultView,
                              player->health().value);
   }
-  if (input().hasJoyStick()) SetShown(input().joyStick().joyStickRect, false);
+  SetJoystickShown(false);
 }
 
 void ActorDeadSystem::RecordGameResult(int result) {

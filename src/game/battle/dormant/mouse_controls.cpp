@@ -1,10 +1,10 @@
 #include "game/battle/dormant/mouse_controls.h"
 
-
 #include "engine/base/log.h"
-#include "game/battle/actors/timelines.h"
 #include "game/battle/melee/melee_collider.h"
 #include "game/battle/movement/player_movement.h"
+#include "game/skills/timelines.h"
+#include "game/views/actor_parts.h"
 
 namespace tarsk {
 

@@ -2,10 +2,10 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/line_renderer.h"
-#include "game/battle/actors/timelines.h"
 #include "game/core/game_util.h"
 #include "game/core/pools/object_pool_util.h"
 #include "game/core/sound_util.h"
+#include "game/skills/timelines.h"
 #include "game/views/actor_parts.h"
 #include "game/views/melee_reach.h"
 

@@ -1,10 +1,9 @@
 #include "game/battle/hook/throw.h"
 
-
 #include "engine/base/log.h"
-#include "game/battle/actors/timelines.h"
 #include "game/battle/hook/boomerang_view.h"
 #include "game/core/pools/object_pool_util.h"
+#include "game/skills/timelines.h"
 #include "game/views/actor_parts.h"
 
 namespace tarsk {

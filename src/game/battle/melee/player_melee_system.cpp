@@ -1,8 +1,7 @@
 #include "game/battle/melee/player_melee_system.h"
 
-
-#include "game/battle/actors/timelines.h"
 #include "game/core/game_util.h"
+#include "game/skills/timelines.h"
 
 namespace tarsk {
 namespace {

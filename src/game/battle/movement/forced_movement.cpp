@@ -1,8 +1,7 @@
 #include "game/battle/movement/forced_movement.h"
 
-
 #include "engine/physics/bodies.h"
-#include "game/battle/actors/timelines.h"
+#include "game/skills/timelines.h"
 #include "game/views/actor_parts.h"
 
 namespace tarsk {

@@ -1,6 +1,5 @@
 #include "game/battle/movement/player_movement.h"
 
-
 #include "engine/base/clock.h"
 #include "engine/physics/bodies.h"
 #include "game/views/actor_parts.h"
@@ -42,10 +41,6 @@ void Aim(const GameEntity& player, const Vec3& steering) {
 
 bool IsSteering(const InputVector& steering) {
   return !Approximately(steering.x, 0) || !Approximately(steering.y, 0);
-}
-
-void SetMovingStatus(GameEntity& actor, MovingStatus status) {
-  actor.ReplaceActorMove(actor.actorMove().currentVelocity, status);
 }
 
 void PlayerControllerSystem::Execute() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/world/world_system.h"
 
 namespace tarsk {
@@ -25,7 +24,5 @@ class PlayerMoveSystem : public WorldSystem {
 };
 
 bool IsSteering(const InputVector& steering);
-// Replaces ActorMove, keeping its velocity.
-void SetMovingStatus(GameEntity& actor, MovingStatus status);
 
 }  // namespace tarsk

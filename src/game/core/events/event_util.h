@@ -39,7 +39,8 @@ struct EventArgs {
 };
 
 // The handlers of one event name, in the order of their registration.
-struct EventListener {
+class EventListener {
+ public:
   // Identified by its target and its routine.
   struct EventHandler {
     using Routine = std::array<char, sizeof(void (EventListener::*)())>;
@@ -49,27 +50,35 @@ struct EventListener {
     std::function<void(const EventArgs&)> call;
   };
 
-  std::vector<std::shared_ptr<const EventHandler>> eventHandler;
+  void Add(EventHandler handler);
+  // Removes the most recent registration.
+  void Remove(Lifetime target, const EventHandler::Routine& routine);
+  // Calls the handlers as they stood when it began, but never one whose target has gone.
+  void Invoke(const EventArgs& args) const;
+  void Clear() { eventHandler = nullptr; }
+
+ private:
+  using Handlers = std::vector<EventHandler>;
+
+  Handlers LivingHandlers() const;
+
+  // Replaced and never changed, so that a dispatch under way keeps its own.
+  std::shared_ptr<const Handlers> eventHandler;
 };
 
-// Calls handlers at once, as they stood when the dispatch began, but never one whose target has
-// gone.
 class EventDispatcher {
  public:
   using EventHandler = EventListener::EventHandler;
 
   void AddListener(std::string_view type, EventHandler handler);
-  // Removes the most recent registration.
   void RemoveListener(std::string_view type, Lifetime target, const EventHandler::Routine& routine);
   // Stays true after the name's last handler was removed.
   bool HasListener(std::string_view type) const { return dic.contains(type); }
-  void DispatchEvent(const EventArgs& args);
+  void DispatchEvent(const EventArgs& args) const;
   void Clear() { dic.clear(); }
 
  private:
   OrderedMap<std::string, EventListener> dic;
-  // The handlers of the dispatches under way, innermost last.
-  std::vector<std::shared_ptr<const EventHandler>> running_;
 };
 
 // The game's event bus. A routine is a member of a Tracked target that takes `const EventArgs&`

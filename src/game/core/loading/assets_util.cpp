@@ -21,8 +21,9 @@ void AssetsUtil::LoadAsset(std::string_view address, AssetType assetType, Assets
 void AssetsUtil::AddPreLoad(std::span<const std::string_view> addresses) {
   for (std::string_view address : addresses) {
     const std::string key(address);
-    if (!LazyService<PendingPreloads>().preLoadMap.TryAdd(key, 1))
+    if (!LazyService<PendingPreloads>().preLoadMap.TryAdd(key, 1)) {
       Fail(key + " is preloaded twice");
+    }
     LoadAsset(address, AssetType::Asset, AssetsGroup::OutOfBattleAssets);
   }
 }

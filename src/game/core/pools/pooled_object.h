@@ -9,15 +9,15 @@ namespace tarsk {
 class IPooledObject {
  public:
   virtual void SetPoolAddress(std::string_view address) {
-    if (poolAddress_.empty()) poolAddress_ = address;
+    if (poolAddress.empty()) poolAddress = address;
   }
-  virtual const std::string& GetPoolAddress() const { return poolAddress_; }
+  virtual const std::string& GetPoolAddress() const { return poolAddress; }
 
  protected:
   ~IPooledObject() = default;
 
  private:
-  std::string poolAddress_;
+  std::string poolAddress;
 };
 
 // An ability timeline: the end of a match stops it and puts it back where it hangs.

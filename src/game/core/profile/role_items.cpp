@@ -5,6 +5,7 @@
 #include "game/core/events/event_util.h"
 #include "game/core/lookups.h"
 #include "game/core/profile/role_module.h"
+#include "game/world/item_ids.h"
 
 namespace tarsk {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr int kRole = static_cast<int>(EquipType::Charactor);
 constexpr int kMelee = static_cast<int>(EquipType::Melee);
 constexpr int kHook = static_cast<int>(EquipType::Shoot);
-constexpr int kIdsPerType = 100;
 constexpr int kSecondsPerMinute = 60;
 
 // The profile value that holds the selected item of a type.
@@ -154,7 +154,8 @@ void RoleModule::SetUseItemId(int type, int id) {
 }
 
 int RoleModule::GetWeaponLevelById(int weaponId) const {
-  const ItemInfo* weapon = GetItemInfo(weaponId, weaponId / kIdsPerType == kMelee ? kMelee : kHook);
+  const ItemInfo* weapon =
+      GetItemInfo(weaponId, TypeOfItem(weaponId) == EquipType::Melee ? kMelee : kHook);
   return weapon ? weapon->level : 1;
 }
 
@@ -169,7 +170,7 @@ const AttrCfg::Level* RoleModule::GetItemAttr(int id, int level) const {
 }
 
 const AttrCfg::Level* RoleModule::GetItemAttrById(int id) const {
-  const ItemInfo* item = GetItemInfo(id, id / kIdsPerType);
+  const ItemInfo* item = GetItemInfo(id, static_cast<int>(TypeOfItem(id)));
   return item ? GetItemAttr(id, item->level) : nullptr;
 }
 

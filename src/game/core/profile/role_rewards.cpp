@@ -7,7 +7,6 @@
 namespace tarsk {
 namespace {
 
-constexpr int kRewardRow = 1;
 constexpr int kHealthForTwoStars = 6;
 constexpr int kHealthForThreeStars = 11;
 
@@ -19,9 +18,7 @@ int StarsFor(int health) {
 }  // namespace
 
 void RoleModule::AddGameEndReward(int health, bool isDouble) {
-  if (Config().RewardCfgMap.contains(kRewardRow)) {
-    AddResData(EmRes::Gold, int64_t{health} * (isDouble ? 2 : 1));
-  }
+  if (FindRewards()) AddResData(EmRes::Gold, int64_t{health} * (isDouble ? 2 : 1));
 
   if (MAXStar == 0) CountStars();
   curStarTotal = std::clamp<int64_t>(curStarTotal + StarsFor(health), 0, std::max(MAXStar, 0));
@@ -71,7 +68,7 @@ void RoleModule::ChangeRankLog(int rank, int value) {
 
 int RoleModule::GetOfflineReard() {
   const int loggedOut = GetResData(EmRes::LogOutTime);
-  const RewardCfg* row = Config().RewardCfgMap.Find(kRewardRow);
+  const RewardCfg* row = FindRewards();
   if (loggedOut == 0 || !row) return 0;
 
   const int64_t earned = row->Offline * (GetNowTimeSceond() - loggedOut);

@@ -94,8 +94,9 @@ class AnimCrossFade : public AGETickClipBase {
  private:
   void Enter(GameEntity& entity) override {
     Animator* animator = entity.hasActor() ? entity.actor().animator.get() : nullptr;
-    if (animator && IsAlive(entity))
+    if (animator && IsAlive(entity)) {
       animator->CrossFadeInFixedTime(animationStateName, crossFadeTime);
+    }
   }
 };
 

@@ -34,16 +34,14 @@ class ActorStuckClip : public AGEClipBase {
   void Enter(GameEntity& entity) override {
     if (!entity.hasActorMove()) return;
     if (entity.isPlayer()) SoundUtil::Play(&SoundUtil::sfxBattleDizzy);
-    entity.ReplaceActorMove(entity.actorMove().currentVelocity, MovingStatus::Dizzy);
+    SetMovingStatus(entity, MovingStatus::Dizzy);
     if (HudView* hud = FindHudView(entity)) hud->DizzyShow();
   }
 
   void Exit(GameEntity& entity) override {
     if (!entity.hasActorGetStuck()) return;
     entity.ReplaceActorGetStuck(entity.hasBeHooked() && entity.actorGetStuck().isStucking, true);
-    if (entity.hasActorMove()) {
-      entity.ReplaceActorMove(entity.actorMove().currentVelocity, MovingStatus::Stop);
-    }
+    if (entity.hasActorMove()) SetMovingStatus(entity, MovingStatus::Stop);
     if (HudView* hud = FindHudView(entity)) hud->NoneDizzyCountdown();
   }
 };

@@ -16,7 +16,6 @@ ENGINE_ENUM(ScreenShockLevel, low = 1, normal, strong, superStrong);
 
 namespace {
 
-constexpr int kPlayerConfigId = 1;
 // Roles 101 to 105 have the special effects 61 to 65.
 constexpr int kRoleToSpecialEffect = -40;
 constexpr int kFirstSpecialEffect = 61;
@@ -88,7 +87,7 @@ class ActorEffectPlayClip : public PooledEffectClip {
 class ActorSpecialEffectPlayClip : public PooledEffectClip {
   static int NumberOf(const GameEntity& entity) {
     const int configId = entity.actor().actorConfig->id;
-    if (configId != kPlayerConfigId) return configId;
+    if (configId != ActorInfo::kPlayerConfigId) return configId;
     const int role = Profile().GetResData(EmRes::chractorType);
     return std::max(role, kFirstSpecialEffect - kRoleToSpecialEffect) + kRoleToSpecialEffect;
   }

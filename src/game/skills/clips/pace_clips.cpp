@@ -4,6 +4,7 @@
 #include "game/core/lookups.h"
 #include "game/skills/actor_clip.h"
 #include "game/skills/clips/clips.h"
+#include "game/skills/timelines.h"
 #include "game/views/actor_parts.h"
 #include "game/views/hud_view.h"
 
@@ -76,10 +77,7 @@ class SkillCoolDownClip : public AbilityClip {
 // Starts an ability's cool-down, unless that is running.
 class SkillCoolDownPlayClip : public AbilityClip {
   void Enter(GameEntity& entity) override {
-    CutSceneCustomBinder* coolDown = CoolDownTimeline(entity, abilityType);
-    if (!coolDown) return;
-    coolDown->object().SetActive(true);
-    coolDown->Play();
+    if (auto* coolDown = CoolDownTimeline(entity, abilityType)) PlayTimeline(*coolDown);
   }
 };
 

@@ -154,8 +154,9 @@ class SpeedUpHoldCheckClip : public AGEClipBase {
   }
   void Update(GameEntity& actor) override {
     const InputVector* input = SpeedUpInput(actor);
-    if (input && !input->speedUpOperation && actor.extraControl().speedUpHold)
+    if (input && !input->speedUpOperation && actor.extraControl().speedUpHold) {
       SetHold(actor, false);
+    }
   }
 };
 

@@ -6,6 +6,7 @@
 #include "game/skills/check_util.h"
 #include "game/skills/clips/clips.h"
 #include "game/skills/clips/press_flags.h"
+#include "game/views/actor_parts.h"
 
 namespace tarsk {
 
@@ -31,6 +32,12 @@ struct ControlToSkillSetting {
   ActorAbility ability{};
 };
 
+void resetLeftPress(GameEntity& actor) { SetPressFlag(actor, &Flags::leftPressControl, false); }
+void resetRightPress(GameEntity& actor) { SetPressFlag(actor, &Flags::rightPressControl, false); }
+void resetLeftUp(GameEntity& actor) { SetPressFlag(actor, &Flags::leftPressUpControl, false); }
+void resetRightUp(GameEntity& actor) { SetPressFlag(actor, &Flags::rightPressUpControl, false); }
+void resetExtralClick(GameEntity& actor) { actor.ReplaceExtraControl(false, false, true); }
+
 void performTargetCutsene(GameEntity& actor, ActorAbility ability) {
   CutSceneCustomBinder* timeline = AbilityTimeline(actor, ability);
   if (!timeline) return;
@@ -48,8 +55,8 @@ void Dash(GameEntity& actor) {
   const InputVector& steering = World().input().inputVector();
   const Vec3 direction = Normalized(Vec3(steering.x, 0, steering.y));
   actor.AddActorDash(direction, direction != Vec3(0), 0);
-  actor.ReplaceActorMove(actor.actorMove().currentVelocity, MovingStatus::Dash);
-  actor.ReplaceExtraControl(false, false, true);
+  SetMovingStatus(actor, MovingStatus::Dash);
+  resetExtralClick(actor);
 }
 
 void TeleportTo(GameEntity& actor, const GameEntity& target) {
@@ -60,7 +67,7 @@ void TeleportTo(GameEntity& actor, const GameEntity& target) {
 
   if (actor.hasActorDash()) {
     actor.RemoveActorDash();
-    actor.ReplaceActorMove(actor.actorMove().currentVelocity, MovingStatus::Stop);
+    SetMovingStatus(actor, MovingStatus::Stop);
   }
   performTargetCutsene(actor, ActorAbility::Teleport);
   actor.ReplaceActorTeleport(from + way - Normalized(way) * kTeleportGap);
@@ -122,17 +129,17 @@ class SkillControlReactiveClip : public AGEClipBase {
     const Flags flags = actor.skillControl();
     if (type == leftPress && flags.leftPressControl) {
       changeAttackStage(actor, ability);
-      SetPressFlag(actor, &Flags::leftPressControl, false);
+      resetLeftPress(actor);
     } else if ((type == rightPress || type == holdLeftAndRightPress) && flags.rightPressControl &&
                flags.leftPressHold) {
       changeAttackStage(actor, ability);
-      if (type == rightPress) SetPressFlag(actor, &Flags::rightPressControl, false);
+      if (type == rightPress) resetRightPress(actor);
     } else if ((type == leftHoldUp || type == leftClickUp) && flags.leftPressUpControl) {
       changeAttackStage(actor, ability);
-      if (type == leftClickUp) SetPressFlag(actor, &Flags::leftPressUpControl, false);
+      if (type == leftClickUp) resetLeftUp(actor);
     } else if ((type == rightHoldUp || type == rightClickUp) && flags.rightPressUpControl) {
       changeShootStage(actor, ability);
-      if (type == rightClickUp) SetPressFlag(actor, &Flags::rightPressUpControl, false);
+      if (type == rightClickUp) resetRightUp(actor);
     }
   }
 
@@ -170,12 +177,16 @@ class SkillControlReactiveClip : public AGEClipBase {
       TeleportTo(actor, *target);
       nextMove = true;
     }
-    SetPressFlag(actor, &Flags::leftPressControl, false);
+    resetLeftPress(actor);
     setCutSceneStop(actor);
   }
 
   void setCutSceneStop(GameEntity& actor) const {
     timeline().Stop();
+    removeCutsceneFromCollector(actor);
+  }
+
+  void removeCutsceneFromCollector(GameEntity& actor) const {
     const std::string* address = cutsceneAddress();
     if (!address) return LogWarning("cutAddress is null");
     if (actor.hasCutsceneCollector()) actor.cutsceneCollector().cutsceneDiction.erase(*address);

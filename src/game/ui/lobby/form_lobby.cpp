@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/reference.h"
+#include "game/battle/input/controls.h"
 #include "game/core/lookups.h"
 #include "game/core/profile/module_manager.h"
 #include "game/core/sound_util.h"
@@ -16,8 +17,9 @@ constexpr float kVideoHealthBonus = 2;
 void StrengthenPlayer(GameEntity& player) {
   player.health().max += kVideoHealthBonus;
   player.health().value += kVideoHealthBonus;
-  if (HudView* hud = FindHudView(player))
+  if (HudView* hud = FindHudView(player)) {
     hud->HudBloodChange(static_cast<int>(player.health().max), true);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/reference.h"
+#include "game/battle/input/controls.h"
 #include "game/core/lookups.h"
 #include "game/core/profile/module_manager.h"
 #include "game/core/sound_util.h"
@@ -21,15 +22,7 @@ constexpr float kBurstSeconds = 0.3f;
 constexpr float kFlightSeconds = 0.8f;
 constexpr float kCollectSeconds = 0.3f;
 constexpr const char* kCoinAddress = "Assets/CustomResources/Prefab/UIUtil/Gold.prefab";
-constexpr int kRewardRow = 1;
 constexpr int kLastRankWithStars = 3;
-
-void StopSteering() {
-  InputContext& input = World().input();
-  if (input.hasInputVector()) input.inputVector().x = input.inputVector().y = 0;
-  if (input.hasJoyTouchEvent()) input.joyTouchEvent().moveType = PointerMoveType::none;
-  SetJoystickShown(false);
-}
 
 }  // namespace
 
@@ -50,7 +43,7 @@ void FormLeaderboard::OnEnable() {
   ListenWhileShown(EmEvent::ADVERTISEMENTPLAYCOMPLETE, &FormLeaderboard::OnAdverComplete);
   ListenWhileShown(EmEvent::GOLDARRIVE, &FormLeaderboard::OnGoldArrive);
   ListenWhileShown(EmEvent::GOLDFLY, &FormLeaderboard::FlyCoin);
-  StopSteering();
+  PutControlsAway();
 }
 
 void FormLeaderboard::OnDisable() {
@@ -115,7 +108,7 @@ void FormLeaderboard::startGuide() {
 }
 
 int FormLeaderboard::GetGoldNum(int kill, int rank) {
-  const RewardCfg* reward = Config().RewardCfgMap.Find(kRewardRow);
+  const RewardCfg* reward = FindRewards();
   return reward ? reward->Rank1 + kill * reward->KillGold - rank * reward->Rank2 : 0;
 }
 

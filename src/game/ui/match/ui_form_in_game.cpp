@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/reference.h"
+#include "game/battle/input/controls.h"
 #include "game/core/lookups.h"
 #include "game/core/sound_util.h"
 #include "game/ui/overlays/dialogs.h"
@@ -77,6 +78,13 @@ void FormSuspend::DeclareFields(Fields& f) { f("resumeGame", resumeGame)("gameOv
 void FormSuspend::OnEnable() {
   BindWhileShown(resumeGame, &FormSuspend::ResumeGame);
   BindWhileShown(gameOver, &FormSuspend::Gameover);
+  ListenWhileShown(EmEvent::CLOSEUIVIWBYENUM, &FormSuspend::OnCloseUIView);
+}
+
+// Time stops only with the frame after the tap, so a match can still end under this screen.
+void FormSuspend::OnCloseUIView(const EventArgs& args) {
+  const UItypeEn* view = args.Find<UItypeEn>(0);
+  if (view && *view == UItypeEn::inGameView) ResumeGame();
 }
 
 void FormSuspend::ResumeGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/tween/tween.h"
 #include "game/ui/form.h"
 
@@ -31,6 +33,10 @@ class UIFormInGame : public Form {
   std::vector<int> killNumberList;
   std::vector<Vec2> killPare;
   Handle<Tween> killtween;
+  // Nothing reads these three.
+  bool countFlag = false;
+  float timecount = 0;
+  int refreshTime = 3;
 
  private:
   void OnEnable() override;
@@ -48,10 +54,13 @@ class FormSuspend : public Form {
 
   Handle<Button> resumeGame;
   Handle<Button> gameOver;
+  // Nothing reads this.
+  int aliveCount = std::numeric_limits<int>::max();
 
  private:
   void OnEnable() override;
 
+  void OnCloseUIView(const EventArgs& args);
   void ResumeGame();
   void Gameover();
 };

@@ -2,12 +2,12 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/reference.h"
+#include "game/battle/input/controls.h"
 #include "game/core/lookups.h"
 #include "game/core/pools/object_pool_util.h"
 #include "game/core/profile/module_manager.h"
 #include "game/core/upward_calls.h"
 #include "game/ui/form_controller.h"
-#include "game/ui/requests.h"
 
 namespace tarsk {
 namespace {

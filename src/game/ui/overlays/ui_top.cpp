@@ -74,8 +74,9 @@ void UITop::UpdateRes(EmRes type) {
 }
 
 void UITop::ShowTips(const std::string& text) {
-  if (poolTips.empty())
+  if (poolTips.empty()) {
     poolTips.emplace_back(&TipsPerfab->Instantiate(&object()).Require<UINotice>());
+  }
   useTips.push_back(poolTips.front());
   poolTips.pop_front();
   // The newest is drawn over the others.

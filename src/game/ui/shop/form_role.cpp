@@ -9,11 +9,11 @@
 #include "game/ui/overlays/dialogs.h"
 #include "game/ui/requests.h"
 #include "game/ui/shop/item_actions.h"
+#include "game/world/item_ids.h"
 
 namespace tarsk {
 namespace {
 
-constexpr int kIdsPerType = 100;
 constexpr int kTaughtItem = 2;
 constexpr int kGoldForUpgradeLesson = 9000;
 

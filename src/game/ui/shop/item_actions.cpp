@@ -5,14 +5,9 @@
 #include "game/core/lookups.h"
 #include "game/core/profile/module_manager.h"
 #include "game/ui/overlays/dialogs.h"
+#include "game/world/item_ids.h"
 
 namespace tarsk {
-namespace {
-
-constexpr int kFirstRoleId = 100;
-constexpr int kLastRoleId = 199;
-
-}  // namespace
 
 const ItemInfo* FindOwned(const BuyCostConfig& item) {
   return Profile().GetItemInfo(item.id, item.type);
@@ -35,7 +30,7 @@ void UseItem(const BuyCostConfig& item) {
   if (!FindOwned(item)) return;
   if (const GameEntity* player = FindPlayer()) {
     GameEntity& request = World().game().CreateEntity();
-    if (item.id >= kFirstRoleId && item.id <= kLastRoleId) {
+    if (TypeOfItem(item.id) == EquipType::Charactor) {
       request.AddActorCharactorChange(player->actorId().id, item.id);
     } else {
       request.AddActorEquipChange(player->actorId().id, item.id, 0);

@@ -44,6 +44,8 @@ class DrawHalfCycle : public Behaviour {
   float InnerRadius = 1;
   float angleDegree = 360;
   int Segments = 10;
+  // Nothing reads this.
+  float m_startangle = 0;
 
  private:
   void OnStart() override;

@@ -26,6 +26,10 @@ struct ShootTextInfo {
   Handle<SceneObject> cacheTranform;
   float initializedVerticalPositionOffset = 0;
   float initializedHorizontalPositionOffset = 0;
+  // Nothing reads these three.
+  int size = 0;
+  float xIncrement = 0;
+  float yIncrement = 0;
 };
 
 // The root of one floating text. Its controller moves and fades it.

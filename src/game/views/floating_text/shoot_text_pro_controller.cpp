@@ -160,9 +160,9 @@ bool ShootTextProController::Advance(ShootTextComponent& text) const {
   const Bounds bounds = BoundsOf(*info.cacheTranform);
   const Vec3 halfHeight = kUp * (bounds.size.y / 2);
   const Vec3 top = bounds.center + halfHeight;
-  const Vec2 anchor = camera->WorldToViewportPoint(
-      top +
-      Vec3(info.initializedHorizontalPositionOffset, info.initializedVerticalPositionOffset, 0));
+  const Vec2 anchor =
+      camera->WorldToViewportPoint(top + Vec3(info.initializedHorizontalPositionOffset,
+                                              info.initializedVerticalPositionOffset, 0));
   text.rectTransform->SetAnchorPoint(anchor);
   text.rectTransform->SetAnchoredPosition(Vec2(text.xMoveOffeset, text.yMoveOffeset) + anchor);
 
@@ -172,7 +172,7 @@ bool ShootTextProController::Advance(ShootTextComponent& text) const {
                     camera->WorldToScreenPoint(bounds.center - halfHeight).y);
     text.fadeCurveTime += DeltaTime();
   }
-  const float alpha = 1 - glm::smoothstep(0.0f, moveLifeTime, text.fadeCurveTime);
+  const float alpha = shootTextCure(text.fadeCurveTime);
   text.ChangeAlpha(alpha);
   return alpha > 0;
 }

@@ -18,7 +18,8 @@ class ShootTextProController : public Behaviour {
 
   void DeclareFields(Fields& f) override;
 
-  // In the style, move, delay and offsets that the fields hold now. A null target is its own object.
+  // In the style, move, delay and offsets that the fields hold now. A null target is its own
+  // object.
   void CreatShootText(std::string content, SceneObject* target);
   void CreatShootText(std::string content, TextAnimationType animationType, TextMoveType moveType,
                       float delay, float verticalOffset, float horizontalOffset,
@@ -29,6 +30,7 @@ class ShootTextProController : public Behaviour {
   // The object "Canvas" and the main camera, unless others are set. Either may be null.
   SceneObject* ShootTextCanvas();
   Camera* ShootTextCamera() const;
+  float DelayMoveTime() const { return delayMoveTime; }
 
   Handle<SceneObject> shootTextCanvas;
   Handle<Camera> shootTextCamera;
@@ -47,6 +49,8 @@ class ShootTextProController : public Behaviour {
   float horizontalMoveSpeed = 10;
   TextAnimationType textAnimationType = TextAnimationType::None;
   TextMoveType textMoveType = TextMoveType::None;
+  // Nothing reads this.
+  float shootTextScaleFactor = 0.6f;
 
  private:
   void OnStart() override;
@@ -59,6 +63,10 @@ class ShootTextProController : public Behaviour {
   // Says whether the text is still to be seen.
   bool Advance(ShootTextComponent& text) const;
   void Drift(ShootTextComponent& text, float targetHeight) const;
+  // The alpha of a text that has moved for that long.
+  float shootTextCure(float seconds) const {
+    return 1 - glm::smoothstep(0.0f, moveLifeTime, seconds);
+  }
 
   std::shared_ptr<Template> shootTextPrefab;
   OrderedMap<std::string, std::shared_ptr<Template>> numberDic;

@@ -1,5 +1,4 @@
-#include "game/battle/actors/timelines.h"
-
+#include "game/skills/timelines.h"
 
 #include "game/core/pools/object_pool_util.h"
 
