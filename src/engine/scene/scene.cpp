@@ -76,7 +76,13 @@ void Scene::Destroy(SceneObject& object) {
   });
 }
 
+// Everything is disabled before anything is destroyed, so that no callback finds a neighbour gone.
 void Scene::DestroyAll() {
+  std::vector<Handle<SceneObject>> topLevel;
+  for (const auto& child : root_.children_) topLevel.emplace_back(child.get());
+  for (const Handle<SceneObject>& object : topLevel) {
+    if (object) object->SetActive(false);
+  }
   while (!root_.children_.empty()) Destroy(*root_.children_.back());
   tasks_.clear();
   FreeDestroyed();

@@ -1,13 +1,13 @@
 #include "engine/assets/pool_manager.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
+#include "fight.h"
 #include "game/core/events/event_util.h"
 #include "game/core/loading/scene_configs.h"
 #include "game/skills/binder.h"
 #include "game/views/actor_view.h"
 #include "game/views/fan_show_ctrl.h"
 #include "game/views/hud_view.h"
-#include "fight.h"
 
 namespace tarsk {
 namespace {
@@ -86,7 +86,8 @@ TEST(Equipment, AWeaponUpgradedInTheHandComesOffAtTheLevelItWentOnAt) {
   ASSERT_TRUE(Profile().TryUpdateItemInfo(spear));
   Profile().UpdateItemColdDown(spear);
   // A reserve, so that taking off too much does not end at the floor of 0.
-  float& reach = fight.player().attributeEnhance().attributEnhanceMap[AttributeEnum::meleeCheckDistance];
+  float& reach =
+      fight.player().attributeEnhance().attributEnhanceMap[AttributeEnum::meleeCheckDistance];
   reach += 1;
 
   Choose(fight, 201);
@@ -168,6 +169,19 @@ TEST(SetUp, BodiesRecycledInTheThickOfAFightComeBackFresh) {
   const float health = HealthOf(fight.player());
   EXPECT_TRUE(fight.WaitUntil([&] { return HealthOf(fight.player()) < health; }));
   EXPECT_THAT(fight.game.Errors(), IsEmpty());
+}
+
+TEST(SetUp, QuittingUnderATutorialCardAtAnyMomentOfAFightLogsNoError) {
+  for (float seconds = 0.1f; seconds < 2.5f; seconds += 0.3f) {
+    Fight fight;
+    fight.SpawnDummy(Fight::kMinion, {0, 0, 5}).ReplaceHealth(2, 2);
+    fight.Flick({0, 1});
+    fight.Wait(seconds);
+    World().game().CreateEntity().AddPlayerGuide(GuideType::killEnemy);
+    fight.Step(2);
+    fight.game.Quit();
+    EXPECT_THAT(fight.game.Errors(), IsEmpty()) << seconds;
+  }
 }
 
 TEST(SetUp, ANewNameShowsOnThePlayersDisplay) {
