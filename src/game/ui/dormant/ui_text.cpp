@@ -154,6 +154,7 @@ void UIText::DrawUnderLine(const Painter& painter, const Box& box, const Color& 
 }
 
 void UIText::OnPointerClick(const PointerEvent& pointer) {
+  if (!isHaveHref()) return;
   const Camera& camera = *object().GetInParents<Canvas>()->EventCamera();
   const std::optional<Vec2> point = rect().ScreenToLocal(pointer.position, camera);
   if (!point || !OnClickAction()) return;

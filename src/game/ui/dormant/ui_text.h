@@ -51,6 +51,7 @@ class UIText : public Text, public PointerHandler {
   float preferredHeight() override;
   void OnPointerClick(const PointerEvent& pointer) override;
 
+  bool isHaveHref() const { return !m_HrefInfos.empty(); }
   float CharWidth();
   float CharHeight();
   // With their boxes for the present layout.

@@ -42,6 +42,8 @@ class BadWordsFilter : public Behaviour {
   void OnStart() override;
 
   Node hashtable_c;
+  // Never built: ASCII letters are skipped, so no English word could match.
+  Node hashtable_e;
 };
 
 }  // namespace tarsk

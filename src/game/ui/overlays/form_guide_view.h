@@ -28,6 +28,8 @@ class FormGuideView : public Form {
   Handle<SceneObject> fingerObj;
   Handle<SceneObject> maskObj;
   Handle<SceneObject> imagePlace;
+  // Nothing reads this.
+  unsigned _timerId = 0;
 
  private:
   void OnEnable() override;

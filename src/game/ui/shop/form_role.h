@@ -28,7 +28,9 @@ class FormRole : public PagedForm, public ActionSource {
   // The first shows while an upgrade can be started, the second while one runs.
   Handle<SceneObject> upContent, TimeContent;
   Handle<Text> txtLevel;
+  // Nothing reads these two.
   int moveStep = 400;
+  std::vector<ResItem> curCost;
   Handle<FormController> controller;
   // The question asked before an upgrade.
   std::string str;
