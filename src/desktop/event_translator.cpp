@@ -45,7 +45,8 @@ void EventTranslator::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       input_.ReportMousePosition(ToPixels(Vec2(event.button.x, event.button.y) / points_));
-      input_.ReportMouseButton(ButtonNumber(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+      input_.ReportMouseButton(ButtonNumber(event.button.button),
+                               event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_FINGERDOWN: TranslateFinger(PointerPhase::kDown, event); break;
     case SDL_FINGERMOTION: TranslateFinger(PointerPhase::kMove, event); break;

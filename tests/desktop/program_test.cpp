@@ -18,10 +18,10 @@ using testing::HasSubstr;
 // The real program, with no display and no sound device but those it is given.
 struct Program : testing::Test {
   void Start(const std::string& environment) {
-    const std::string command =
-        fmt::format("cd / && exec env -i XDG_DATA_HOME='{0}' XDG_RUNTIME_DIR='{0}' "
-                    "SDL_AUDIODRIVER=none {1} '{2}' >'{0}/output' 2>&1",
-                    home.path(), environment, executable);
+    const std::string command = fmt::format(
+        "cd / && exec env -i XDG_DATA_HOME='{0}' XDG_RUNTIME_DIR='{0}' "
+        "SDL_AUDIODRIVER=none {1} '{2}' >'{0}/output' 2>&1",
+        home.path(), environment, executable);
     process = fork();
     if (process > 0) return;
     std::signal(SIGINT, SIG_DFL);

@@ -1,6 +1,5 @@
 #include "game/battle/battle_types.h"
 
-
 #include "engine/base/type_registry.h"
 #include "game/battle/bonuses/power_ball_view.h"
 #include "game/battle/dormant/bullets.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/world/fwd.h"
 
 namespace tarsk {

@@ -109,10 +109,11 @@ TEST_F(Animation, UnknownNamesAreReported) {
   EXPECT_THAT(std::exchange(log.errors, {}),
               testing::ElementsAre(HasSubstr("Dance"), HasSubstr("pace")));
 
-  for (const char* transition : {R"({"to": "B"})", R"({"to": "A", "when": ["m"]})",
-                                 R"({"to": "A", "when": ["n >= 1"]})"}) {
+  for (const char* transition :
+       {R"({"to": "B"})", R"({"to": "A", "when": ["m"]})", R"({"to": "A", "when": ["n >= 1"]})"}) {
     WriteContent("Bad.json", fmt::format(R"({{"type": "AnimatorController", "states": {{"A": {{}}}},
-      "parameters": {{"n": "Int"}}, "transitions": [{}]}})", transition));
+      "parameters": {{"n": "Int"}}, "transitions": [{}]}})",
+                                         transition));
     Service<ContentLibrary>().FreeUnreferenced();
     EXPECT_THAT(ErrorOfLoading(R"({"Animator": {"controller": "Bad"}})"),
                 testing::AllOf(HasSubstr("Bad.json"), HasSubstr("transitions")));

@@ -29,8 +29,9 @@ TEST_F(Staging, ACameraConvertsBetweenTheWorldAndAScreenThatBeginsAtTheBottomLef
 
 TEST_F(Staging, ParticlesComeInTheSameNumbersAtAnyFrameRateAndThenEnd) {
   for (int rate : {10, 60, 240}) {
-    auto& system = Load(R"({"ParticleSystem": {"burst": 5, "rate": 21, "duration": 0.5, "life": 2}})")
-                       .Require<ParticleSystem>();
+    auto& system =
+        Load(R"({"ParticleSystem": {"burst": 5, "rate": 21, "duration": 0.5, "life": 2}})")
+            .Require<ParticleSystem>();
     Step(rate, 1.0f / rate);
     EXPECT_EQ(system.particleCount(), 15) << rate;
     EXPECT_TRUE(system.IsPlaying());

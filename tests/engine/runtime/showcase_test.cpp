@@ -76,7 +76,8 @@ struct Showcase : testing::Test, DrawingEngine {
 
 // Leaves its picture beside the test program, for people to look at.
 TEST_F(Showcase, AButtonSendsALitAnimatedFigureRoundAWall) {
-  WriteContent("Running.json", R"({"type": "AnimatorController", "states": {"Run": {"loop": true}}})");
+  WriteContent("Running.json",
+               R"({"type": "AnimatorController", "states": {"Run": {"loop": true}}})");
   const SceneObject& root = Load(kScene);
   SceneObject& figure = *scene.Find("Figure");
   SceneObject& go = *scene.Find("Go");

@@ -2,11 +2,11 @@
 #include "engine/canvas/canvas.h"
 #include "engine/physics/bodies.h"
 #include "engine/render/camera.h"
+#include "fight.h"
 #include "game/battle/actors/body_assembly.h"
 #include "game/views/actor_view.h"
 #include "game/views/camera_control.h"
 #include "game/views/lines.h"
-#include "fight.h"
 
 namespace tarsk {
 namespace {

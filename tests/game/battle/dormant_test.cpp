@@ -1,11 +1,11 @@
 #include "engine/physics/bodies.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "fight.h"
 #include "game/battle/dormant/bullets.h"
 #include "game/battle/dormant/idle_systems.h"
 #include "game/battle/dormant/weapon_collision.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
 #include "game/core/loading/assets_util.h"
-#include "fight.h"
 
 namespace tarsk {
 namespace {

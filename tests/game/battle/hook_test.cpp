@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/line_renderer.h"
+#include "fight.h"
 #include "game/battle/actors/body_assembly.h"
 #include "game/views/hud_view.h"
-#include "fight.h"
 
 namespace tarsk {
 namespace {

@@ -99,7 +99,8 @@ void MeshPass::AddPose(const Model& model, const PoseSource& pose) {
     const int parent = model.joints[i].parent;
     joints_.push_back(parent < 0 ? local : joints_[first + parent] * local);
   }
-  for (size_t i = 0; i < model.joints.size(); ++i) joints_[first + i] *= model.joints[i].inverseBind;
+  for (size_t i = 0; i < model.joints.size(); ++i)
+    joints_[first + i] *= model.joints[i].inverseBind;
 }
 
 void MeshPass::DrawSurfaces(std::vector<Item>& items, const View& view) {

@@ -95,7 +95,9 @@ SpriteAtlas::Page& SpriteAtlas::AddPage(int side) {
 // Only the band of rows that changed since the cell's revision.
 void SpriteAtlas::Upload(const Cell& cell, const Picture& picture) {
   const auto sourceRow = [&](int y) { return std::clamp(y - kGrain, 0, picture.height() - 1); };
-  const auto isCurrent = [&](int y) { return picture.RevisionOfRow(sourceRow(y)) <= cell.revision; };
+  const auto isCurrent = [&](int y) {
+    return picture.RevisionOfRow(sourceRow(y)) <= cell.revision;
+  };
   int begin = 0;
   int end = cell.height;
   while (begin < end && isCurrent(begin)) ++begin;

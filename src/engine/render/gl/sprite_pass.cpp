@@ -76,7 +76,8 @@ SpritePass::SpritePass(RenderStatistics& statistics)
     : statistics_(statistics),
       program_("the sprite shader", "", kVertexShader, kFragmentShader),
       white_(PaintWhite(1, [](float) { return 1.0f; })),
-      softDot_(PaintWhite(kSoftDotSide, [](float d) { return 1 - glm::smoothstep(0.5f, 1.0f, d); })) {
+      softDot_(
+          PaintWhite(kSoftDotSide, [](float d) { return 1 - glm::smoothstep(0.5f, 1.0f, d); })) {
   std::vector<uint16_t> indices;
   for (int quad = 0; quad < kMostQuadsInCall; ++quad) {
     for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
@@ -157,7 +158,8 @@ void SpritePass::Flush() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(layout_.id());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
-  glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(),
+               GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_SHORT, nullptr);
   vertices_.clear();
   ++statistics_.drawCalls;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/views/actor_view.h"
 
 namespace tarsk {
@@ -15,7 +14,6 @@ void AttachBody(GameEntity& actor, ActorView& body, const ActorInfo& info,
                 const std::shared_ptr<ActorConfig>& config);
 // Puts the actor there at once, through whatever stands in the way.
 void PlaceActor(GameEntity& actor, const Vec3& position);
-
 
 void AttachTimelines(GameEntity& actor);
 // Measures it by the actor's Equip.

@@ -1,6 +1,5 @@
 #include "game/battle/bonuses/bonus_systems.h"
 
-
 #include "game/core/profile/module_manager.h"
 #include "game/views/actor_parts.h"
 #include "game/views/actor_view.h"
@@ -88,7 +87,8 @@ void AttributeEnhanceSystem::Execute(EntitySpan<GameEntity> requests) {
 
 void AttributeEnhanceSystem::Grant(GameEntity& actor, const AttibuteAddingComponent& gift) {
   // A health ball only heals; the other kinds also raise the maximum, and are remembered.
-  const bool lasts = gift.ItemsConfig && gift.ItemsConfig->itemEnhancetype != ItemEnhanceType::normal;
+  const bool lasts =
+      gift.ItemsConfig && gift.ItemsConfig->itemEnhancetype != ItemEnhanceType::normal;
   Bonuses& bonuses = actor.attributeEnhance().attributEnhanceMap;
   for (const auto& [attribute, value] : gift.attributeAddingMap) {
     const float change = gift.attiAddFlag ? value : -value;

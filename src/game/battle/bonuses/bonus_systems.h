@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/world/world_system.h"
 
 namespace tarsk {
@@ -11,7 +10,9 @@ class CharactorAttriAddingSystem : public WorldReactiveSystem<GameEntity> {
   explicit CharactorAttriAddingSystem(Contexts& contexts);
 
  private:
-  bool Filter(const GameEntity& request) const override { return request.hasCharactorAttriAdding(); }
+  bool Filter(const GameEntity& request) const override {
+    return request.hasCharactorAttriAdding();
+  }
   void Execute(EntitySpan<GameEntity> requests) override;
 };
 
@@ -42,7 +43,9 @@ class ActorWeaponViewChangeSystem : public WorldReactiveSystem<GameEntity> {
   explicit ActorWeaponViewChangeSystem(Contexts& contexts);
 
  private:
-  bool Filter(const GameEntity& request) const override { return request.hasActorWeaponViewUpdate(); }
+  bool Filter(const GameEntity& request) const override {
+    return request.hasActorWeaponViewUpdate();
+  }
   void Execute(EntitySpan<GameEntity> requests) override;
 };
 

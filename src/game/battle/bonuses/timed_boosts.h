@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/tween/tween.h"
 #include "game/world/world_system.h"
 

@@ -1,6 +1,5 @@
 #include "game/battle/dormant/bullets.h"
 
-
 #include "engine/scene/reference.h"
 #include "game/core/debug_helper.h"
 #include "game/core/game_util.h"

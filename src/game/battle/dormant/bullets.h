@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "game/views/actor_view.h"

@@ -1,6 +1,5 @@
 #include "game/battle/dormant/idle_systems.h"
 
-
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "game/battle/melee/melee_collider.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/physics/collider.h"
 #include "game/world/world_system.h"
 

@@ -1,6 +1,5 @@
 #include "game/battle/hud/hud_systems.h"
 
-
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scene.h"
 #include "game/core/pools/object_pool_util.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/world/world_system.h"
 
 namespace tarsk {
@@ -23,7 +22,8 @@ class ActorHudSystem : public WorldSystem {
   void Execute() override;
 };
 
-// Fills the health bars that a damage record has changed: its target's and, by a kill, its source's.
+// Fills the health bars that a damage record has changed: its target's and, by a kill, its
+// source's.
 class ActorHudReactiveSystem : public WorldReactiveSystem<GameEntity> {
  public:
   explicit ActorHudReactiveSystem(Contexts& contexts);

@@ -1,6 +1,5 @@
 #include "game/battle/hud/indicator_systems.h"
 
-
 #include "engine/base/application.h"
 #include "engine/canvas/canvas.h"
 #include "game/core/pools/object_pool_util.h"

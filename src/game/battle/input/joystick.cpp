@@ -1,6 +1,5 @@
 #include "game/battle/input/joystick.h"
 
-
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/scene.h"

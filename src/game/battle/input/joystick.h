@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/canvas/pointer_handler.h"
 #include "engine/scene/behaviour.h"
 #include "game/world/world_system.h"

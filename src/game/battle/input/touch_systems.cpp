@@ -1,6 +1,5 @@
 #include "game/battle/input/touch_systems.h"
 
-
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas.h"
 #include "game/core/profile/module_manager.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/views/actor_view.h"
 #include "game/views/melee_reach.h"
 

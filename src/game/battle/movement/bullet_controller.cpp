@@ -1,6 +1,5 @@
 #include "game/battle/movement/bullet_controller.h"
 
-
 #include "engine/base/clock.h"
 
 namespace tarsk {

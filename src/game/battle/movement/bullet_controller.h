@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/world/world_system.h"
 
 namespace tarsk {

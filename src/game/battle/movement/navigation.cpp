@@ -1,6 +1,5 @@
 #include "game/battle/movement/navigation.h"
 
-
 #include "engine/base/clock.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/bodies.h"
