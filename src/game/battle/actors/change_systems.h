@@ -6,8 +6,7 @@
 
 namespace tarsk {
 
-// Swaps one of the player's weapons on the living fighter: its look, its bonuses and what it
-// throws.
+// Swaps one of the player's weapons on the living fighter: its look, its bonuses, what it throws.
 class EquipChangeSystem : public WorldReactiveSystem<GameEntity> {
  public:
   explicit EquipChangeSystem(Contexts& contexts);

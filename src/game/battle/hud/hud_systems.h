@@ -22,8 +22,7 @@ class ActorHudSystem : public WorldSystem {
   void Execute() override;
 };
 
-// Fills the health bars that a damage record has changed: its target's and, by a kill, its
-// source's.
+// Fills the health bars of a damage record's target and of its source, which a kill feeds.
 class ActorHudReactiveSystem : public WorldReactiveSystem<GameEntity> {
  public:
   explicit ActorHudReactiveSystem(Contexts& contexts);
