@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/core/profile/role_info.h"
+#include "game/world/config/records.h"
 #include "support/game/playtest.h"
 
 namespace tarsk::soak {
@@ -29,7 +30,8 @@ class Ledger : public Tracked {
   bool mayDouble_ = false;
 };
 
-// Raises an Error unless the profile just loaded is the one that was saved, plus the offline reward.
+// Raises an Error unless the profile just loaded is the one that was saved, plus the offline
+// reward.
 void CheckRestoredProfile(RoleInfo saved, int64_t now);
 
 }  // namespace tarsk::soak
