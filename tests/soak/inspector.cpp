@@ -40,7 +40,8 @@ void Inspector::Inspect() {
   for (const GameEntity& fighter : World().game().GetEntities(GameMatcher::Actor())) {
     InspectFighter(fighter);
   }
-  if (!isMatchOn()) std::erase_if(heldFor_, [](const auto& each) { return each.first.second != 0; });
+  if (!isMatchOn())
+    std::erase_if(heldFor_, [](const auto& each) { return each.first.second != 0; });
 }
 
 void Inspector::InspectLog() {
@@ -77,7 +78,8 @@ void Inspector::InspectFighter(const GameEntity& fighter) {
   Limit("hooked", id, fighter.hasBeHooked(), kLongestDrag);
   Limit("stunned", id, alive && IsStuck(fighter), kLongestStun);
   Limit("striking", id, alive && fighter.hasMeleeAttackStatus(), kLongestStrike);
-  const bool ownsHook = fighter.actor().actorConfig->componentsDic.contains(ActorComponentType::Hook);
+  const bool ownsHook =
+      fighter.actor().actorConfig->componentsDic.contains(ActorComponentType::Hook);
   Limit("without its hook", id, alive && ownsHook && !fighter.isHookCapacity(), kLongestDrag);
 }
 

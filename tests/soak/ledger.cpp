@@ -79,7 +79,8 @@ void CheckRestoredProfile(RoleInfo saved, int64_t now) {
   }
   const std::string wanted = ToJson(WriteValue(saved));
   const std::string found = ToJson(WriteValue(Profile().data()));
-  if (found != wanted) Fail(fmt::format("the profile came back as\n{}\nand not as\n{}", found, wanted));
+  if (found != wanted)
+    Fail(fmt::format("the profile came back as\n{}\nand not as\n{}", found, wanted));
 }
 
 }  // namespace tarsk::soak

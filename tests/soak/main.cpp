@@ -2,10 +2,12 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/codecs.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "game/core/profile/module_manager.h"
 #include "soak/inspector.h"
 #include "soak/monkey.h"
+#include "support/engine/offscreen_display.h"
 #include "support/game/bot.h"
 
 namespace tarsk::soak {
@@ -16,7 +18,7 @@ constexpr int kSlowestRate = 10;
 constexpr int kFastestRate = 240;
 constexpr int kPocketMoney = 1500;
 constexpr float kRestartsPerFrame = 0.0002f;
-constexpr int kMostFramesPerMatch = 200'000;
+constexpr int64_t kMostFramesPerMatch = 50'000;
 constexpr int kSeedsPerReplay = 5;
 
 // One player's life with the game. Even seeds are the bot's and odd ones the monkey's; the seed
@@ -35,7 +37,13 @@ class Run {
 
   // Answers a summary of the final state.
   std::string Play(int matches) {
-    seed_ % 2 == 0 ? PlayAsBot(matches) : PlayAsMonkey(matches);
+    try {
+      seed_ % 2 == 0 ? PlayAsBot(matches) : PlayAsMonkey(matches);
+    } catch (const Error& error) {
+      const std::string picture = fmt::format("{}/soak-{}.png", ExecutableFolder(), seed_);
+      Screenshot(picture);
+      Fail(fmt::format("{}, in frame {} ({})", error.what(), frames_, picture));
+    }
     Restart();
     return fmt::format("{} {} {}", frames_, random_.Next(), ToJson(WriteValue(Profile().data())));
   }
@@ -48,7 +56,7 @@ class Run {
     const int rate = jitters ? random_.Range(kSlowestRate, kFastestRate + 1)
                              : kFrameRates[seed_ / 2 % std::size(kFrameRates)];
     game_.Step(1, 1.0f / static_cast<float>(rate));
-    ++frames_;
+    if (++frames_ > kMostFramesPerMatch * (matchesEnded() + 1)) Fail("the matches get no further");
   }
 
   void PlayAsBot(int matches) {
@@ -63,7 +71,6 @@ class Run {
   void PlayAsMonkey(int matches) {
     Monkey monkey(game_, seed_);
     for (; matchesEnded() < matches; Step()) {
-      if (frames_ > int64_t{kMostFramesPerMatch} * matches) Fail("the monkey gets to no match");
       monkey.Act(inspector_->isMatchOn());
       if (random_.Fraction() >= kRestartsPerFrame) continue;
       monkey.LetGo();

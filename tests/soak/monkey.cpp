@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kTappingFinger = 2;
 constexpr Key kKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::Space, Key::Backspace, Key::Return};
-constexpr const char* kTexts[] = {"a", "坏蛋", "😀", "\xFF\xC0", "<color=#F00>", "Admin", " ", "\"\\"};
+constexpr const char* kTexts[] = {"a",     "坏蛋", "😀",   "\xFF\xC0", "<color=#F00>",
+                                  "Admin", " ",    "\"\\"};
 constexpr Vec2 kWindows[] = {{540, 960}, {540, 1260}, {768, 1024}, {1920, 1080}, {200, 356}};
 
 template <class List>

@@ -21,8 +21,9 @@ class Tour {
  public:
   explicit Tour(std::string folder)
       : folder_(std::move(folder)),
-        game_({.tutorial = true,
-               .adjust = [](EngineSettings& settings) { settings.application.screenSize = kPhone; }}) {}
+        game_({.tutorial = true, .adjust = [](EngineSettings& settings) {
+                 settings.application.screenSize = kPhone;
+               }}) {}
 
   void Run() {
     Arrive();
@@ -121,7 +122,8 @@ class Tour {
     });
     game_.Wait(0.5f);
     Shoot("circle");
-    PlayUntil("the pause button", [this](const GameEntity&) { return game_.CanTap("PauseButton"); });
+    PlayUntil("the pause button",
+              [this](const GameEntity&) { return game_.CanTap("PauseButton"); });
     Visit("PauseButton", "pause", "Resume");
   }
 

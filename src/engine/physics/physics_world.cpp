@@ -66,14 +66,14 @@ bool PhysicsWorld::GatherContacts(Collider& collider, const Shape& shape, const 
   for (Collider* other : index_.Near(shape.bounds())) {
     const bool isTrigger = collider.isTrigger || other->isTrigger;
     if ((onlyTriggers && !isTrigger) || !MayTouch(collider, *other)) continue;
-    const Gap gap = MeasureGap(shape, ColliderIndex::ShapeOf(*other));
-    if (gap.distance > 0) continue;
+    const Shape& obstacle = ColliderIndex::ShapeOf(*other);
+    if (!Overlap(shape, obstacle)) continue;
 
     const Contact contact{&collider, other, isTrigger};
     // A character is visited once a step, so only a swept body can have met this pair already.
     const bool mayBeKnown = !onlyTriggers || other->object().Get<RigidBody>();
     if (!mayBeKnown || !Holds(touching_, contact)) touching_.push_back(contact);
-    isBlocked |= !isTrigger && glm::dot(gap.normal, motion) < 0;
+    isBlocked |= !isTrigger && glm::dot(MeasureGap(shape, obstacle).normal, motion) < 0;
   }
   return isBlocked;
 }
@@ -107,9 +107,7 @@ void PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
   hits.clear();
   for (Collider* collider : index_.Near(swept.bounds())) {
     if (!layers.Contains(collider->object().layer)) continue;
-    if (MeasureGap(swept, ColliderIndex::ShapeOf(*collider)).distance <= 0) {
-      hits.emplace_back(collider);
-    }
+    if (Overlap(swept, ColliderIndex::ShapeOf(*collider))) hits.emplace_back(collider);
   }
   std::ranges::sort(hits, {}, [&](const Handle<Collider>& hit) {
     return std::pair(SquaredLength(ColliderIndex::ShapeOf(*hit).center - origin),

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -24,7 +25,7 @@ btTransform PlacementOf(const Shape& shape, const Vec3& origin) {
 }
 
 template <class Use>
-Gap WithSolid(const Shape& shape, const Use& use) {
+auto WithSolid(const Shape& shape, const Use& use) {
   const Vec3& half = shape.halfSize;
   switch (shape.kind) {
     case Shape::Kind::kBox: return use(btBoxShape(ToBullet(half)));
@@ -74,6 +75,20 @@ Gap MeasureGap(const Shape& first, const Shape& second) {
       if (!nearest.m_hasResult) return {std::numeric_limits<float>::max(), kUp};
       const btVector3& normal = nearest.m_normalOnBInWorld;
       return {nearest.m_distance, {normal.x(), normal.y(), normal.z()}};
+    });
+  });
+}
+
+bool Overlap(const Shape& first, const Shape& second) {
+  return WithSolid(first, [&](const btConvexShape& a) {
+    return WithSolid(second, [&](const btConvexShape& b) {
+      // This measures between the shapes' cores, which lie a margin inside their surfaces.
+      btGjkEpaSolver2::sResults cores{};
+      const bool areApart = btGjkEpaSolver2::Distance(
+          &a, PlacementOf(first, first.center), &b, PlacementOf(second, first.center),
+          ToBullet(second.center - first.center), cores);
+      if (!areApart) return cores.status == btGjkEpaSolver2::sResults::Penetrating;
+      return cores.distance <= a.getMargin() + b.getMargin();
     });
   });
 }

@@ -29,5 +29,7 @@ struct Gap {
 };
 
 Gap MeasureGap(const Shape& first, const Shape& second);
+// Far cheaper than measuring, for shapes that may lie deep in one another.
+bool Overlap(const Shape& first, const Shape& second);
 
 }  // namespace engine

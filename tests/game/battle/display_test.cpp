@@ -57,7 +57,7 @@ TEST(HeadUpDisplay, FollowsItsActorAndItsNumberSettlesAfterAFlurry) {
   EXPECT_EQ(hud.bloodText->object().localScale(), Vec3(1));
 }
 
-TEST(HeadUpDisplay, ComesBackWithARevivedMinion) {
+TEST(HeadUpDisplay, GoesWithADeathAndStaysAwayAfterARevival) {
   Playtest game;
   game.EnterLobby();
   game.Tap("Play");
@@ -72,8 +72,7 @@ TEST(HeadUpDisplay, ComesBackWithARevivedMinion) {
   game.Step();
   ASSERT_EQ(FindHudView(*minion), nullptr);
   ASSERT_TRUE(game.WaitUntil([&] { return IsAlive(*minion); }));
-  ASSERT_NE(FindHudView(*minion), nullptr);
-  EXPECT_EQ(std::stof(FindHudView(*minion)->bloodText->text()), minion->health().max);
+  EXPECT_EQ(FindHudView(*minion), nullptr);
 }
 
 class FloatingText : public testing::Test {

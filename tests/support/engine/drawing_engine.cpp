@@ -21,8 +21,8 @@ Vec3 DrawingEngine::ColorAt(const Vec3& point) const {
 }
 
 int DrawingEngine::CountPixels(const Vec3& color) const {
-  return std::ranges::count_if(frame.pixels(),
-                               [&](const Pixel& pixel) { return LooksLike(ColorOf(pixel), color); });
+  return std::ranges::count_if(
+      frame.pixels(), [&](const Pixel& pixel) { return LooksLike(ColorOf(pixel), color); });
 }
 
 bool LooksLike(const Vec3& color, const Vec3& expected) {

@@ -64,7 +64,7 @@ void Bot::PlayMatch(float frame) {
 }
 
 void Bot::Act() {
-  if (!World().input().joyStick().joyStickRect->activeSelf()) {
+  if (Service<Clock>().timeScale() == 0 || !World().input().joyStick().joyStickRect->activeSelf()) {
     Lift();
     return DismissLesson();
   }

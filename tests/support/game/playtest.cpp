@@ -21,9 +21,9 @@ Playtest::Playtest(Options options) : options_(std::move(options)) {
 
 void Playtest::Step(int frames, float seconds) {
   for (int i = 0; i < frames; ++i) {
-engine().Frame(seconds);
-afterFrame();
-}
+    engine().Frame(seconds);
+    afterFrame();
+  }
 }
 
 void Playtest::Wait(float seconds) { Step(FramesIn(seconds)); }

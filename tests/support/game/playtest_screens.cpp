@@ -11,6 +11,8 @@ namespace tarsk {
 namespace {
 
 constexpr int kFinger = 0;
+// Another, since the first may be steering.
+constexpr int kTappingFinger = 1;
 
 void CollectShown(const SceneObject& below, std::span<const std::string_view> names,
                   std::vector<SceneObject*>& found) {
@@ -55,8 +57,10 @@ bool Playtest::CanTap(std::string_view name) const { return ReachablePoint(name)
 void Playtest::Tap(std::string_view name) {
   const std::optional<Vec2> point = ReachablePoint(name);
   if (!point) Fail(fmt::format("\"{}\" is {}", name, Shows(name) ? "out of reach" : "not shown"));
-  Press(*point);
-  Release();
+  for (const PointerPhase phase : {PointerPhase::kDown, PointerPhase::kUp}) {
+    Service<Input>().ReportPointer(phase, kTappingFinger, *point);
+    Step();
+  }
 }
 
 std::vector<Vec2> Playtest::ReachableButtons() const {

@@ -7,7 +7,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/bodies.h"
 #include "engine/scene/scene.h"
-#include "game/battle/hud/hud_systems.h"
 #include "game/battle/melee/melee_collider.h"
 #include "game/core/events/event_util.h"
 #include "game/core/game_util.h"
@@ -105,8 +104,6 @@ void BringBack(GameEntity& actor) {
   if (parts.animator) parts.animator->Play("Idle_Battle");
   if (actor.hasHealth()) actor.ReplaceHealth(actor.health().max, actor.health().max);
   actor.ReplaceActorAlive(true);
-  // Death took its display away.
-  CreateActorHud(actor);
 }
 
 // Every fifth second, revives dead minions until at least so many actors are alive.
