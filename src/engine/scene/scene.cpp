@@ -105,12 +105,16 @@ int Scene::CountObjects() const {
 void Scene::RunStarts() {
   // The list grows when one start enables another behaviour.
   for (size_t i = 0; i < waitingToStart_.size(); ++i) {
-    Behaviour* behaviour = waitingToStart_[i].get();
+    const Handle<Behaviour> handle = waitingToStart_[i];
+    Behaviour* behaviour = handle.get();
     if (!behaviour || !behaviour->running_ || behaviour->started_) continue;
     behaviour->started_ = true;
-    frameSteps_.emplace_back(behaviour);
-    lateSteps_.emplace_back(behaviour);
-    RunLoggingErrors([&] { behaviour->OnStart(); });
+    // One whose start fails gets no steps, which would count on what the start prepares.
+    RunLoggingErrors([&] {
+      behaviour->OnStart();
+      frameSteps_.push_back(handle);
+      lateSteps_.push_back(handle);
+    });
   }
   waitingToStart_.clear();
 }

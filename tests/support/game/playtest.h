@@ -51,6 +51,7 @@ class Playtest {
   bool Shows(std::string_view name) const;
   bool CanTap(std::string_view name) const;
   void Tap(std::string_view name);
+  Vec2 PointOf(std::string_view name) const;
   // Where on the screen a tap would press a button.
   std::vector<Vec2> ReachableButtons() const;
   std::string Read(std::string_view name) const;

@@ -30,7 +30,8 @@ void CollectShown(const SceneObject& below, std::span<const std::string_view> na
 
 std::vector<SceneObject*> ShownAs(std::string_view name) {
   std::vector<SceneObject*> found;
-  CollectShown(*Service<Scene>().Find("Canvas"), Split(name, '/'), found);
+  const SceneObject* canvas = Service<Scene>().Find("Canvas");
+  if (canvas) CollectShown(*canvas, Split(name, '/'), found);
   return found;
 }
 
@@ -54,11 +55,16 @@ bool Playtest::Shows(std::string_view name) const { return !ShownAs(name).empty(
 
 bool Playtest::CanTap(std::string_view name) const { return ReachablePoint(name).has_value(); }
 
-void Playtest::Tap(std::string_view name) {
+Vec2 Playtest::PointOf(std::string_view name) const {
   const std::optional<Vec2> point = ReachablePoint(name);
   if (!point) Fail(fmt::format("\"{}\" is {}", name, Shows(name) ? "out of reach" : "not shown"));
+  return *point;
+}
+
+void Playtest::Tap(std::string_view name) {
+  const Vec2 point = PointOf(name);
   for (const PointerPhase phase : {PointerPhase::kDown, PointerPhase::kUp}) {
-    Service<Input>().ReportPointer(phase, kTappingFinger, *point);
+    Service<Input>().ReportPointer(phase, kTappingFinger, point);
     Step();
   }
 }

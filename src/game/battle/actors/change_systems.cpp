@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/battle/actors/weapons.h"
 #include "game/battle/damage/death.h"
+#include "game/core/events/event_util.h"
 #include "game/core/loading/scene_configs.h"
 #include "game/core/profile/module_manager.h"
 #include "game/views/actor_parts.h"
@@ -17,6 +18,16 @@ namespace {
 std::string SpawnName(const BuyCostConfig& item) {
   return item.perfab ? item.perfab->root().name + ".prefab"
                      : std::string(LastSegment(InHandAddress(item)));
+}
+
+bool LagsBehindProfile(const GameEntity& player) {
+  if (!player.hasCharactor() || !player.hasEquip()) return false;
+  const auto [roleId, roleLevel] = player.charactor();
+  const ItemInfo* role = Profile().GetItemInfo(roleId, static_cast<int>(EquipType::Charactor));
+  return (role && role->level != roleLevel) ||
+         std::ranges::any_of(player.equip().equipList, [](const EquipData& weapon) {
+           return weapon.equipLevel != Profile().GetWeaponLevelById(weapon.equipID);
+         });
 }
 
 }  // namespace
@@ -71,6 +82,19 @@ std::optional<EquipData> EquipChangeSystem::GetBackPlayerEquipObjBytype(GameEnti
 
 CharactorChangeSystem::CharactorChangeSystem(Contexts& contexts)
     : WorldReactiveSystem(contexts, {GameMatcher::ActorCharactorChange().Added()}) {}
+
+void CharactorChangeSystem::Initialize() {
+  EventUtil::AddListener(EmEvent::ITEMDATACHANGE, this, &CharactorChangeSystem::OnItemChange);
+}
+
+void CharactorChangeSystem::OnItemChange() {
+  const bool isMatchOn =
+      generic().hasGameStatue() && generic().gameStatue().gameStatus != GameStatues::GameEnd;
+  const GameEntity* player = FindPlayer();
+  if (isMatchOn || !player || !IsAlive(*player) || !LagsBehindProfile(*player)) return;
+  game().CreateEntity().AddActorCharactorChange(player->actorId().id,
+                                                Profile().GetResData(EmRes::chractorType));
+}
 
 void CharactorChangeSystem::Execute(EntitySpan<GameEntity> requests) {
   for (GameEntity& request : requests) {

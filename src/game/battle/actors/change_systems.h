@@ -21,9 +21,12 @@ class EquipChangeSystem : public WorldReactiveSystem<GameEntity> {
 };
 
 // Takes the player's fighter away, and has it built again in its place as another role.
+// It does the same when an upgrade ends between matches, so that the next one is played with it.
 class CharactorChangeSystem : public WorldReactiveSystem<GameEntity> {
  public:
   explicit CharactorChangeSystem(Contexts& contexts);
+
+  void Initialize() override;
 
   static void GetBackPlayerEquipObj(const GameEntity& actor);
   // Destroys the entity along with the body.
@@ -34,6 +37,7 @@ class CharactorChangeSystem : public WorldReactiveSystem<GameEntity> {
     return request.hasActorCharactorChange();
   }
   void Execute(EntitySpan<GameEntity> requests) override;
+  void OnItemChange();
   void RequestFighter(int roleId, const Vec3& position);
 };
 

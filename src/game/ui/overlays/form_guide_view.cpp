@@ -155,6 +155,8 @@ void PlayerGuideSystem::Execute(EntitySpan<GameEntity> requests) {
   for (GameEntity& request : requests) {
     if (!request.hasPlayerGuide()) continue;
     const GuideType step = request.playerGuide().guideType;
+    // An earlier request of this pass may have ended the lesson, if it was closing.
+    if (Profile().GetGuideFinish(step)) continue;
     EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::guideView, step);
     RecordStep(step, Stage::kRequested);
   }

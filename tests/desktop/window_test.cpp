@@ -1,0 +1,84 @@
+#include <fmt/core.h>
+
+#include <csignal>
+
+#include "engine/base/text.h"
+#include "game/core/profile/module_manager.h"
+#include "program.h"
+#include "support/game/playtest.h"
+
+namespace tarsk {
+namespace {
+
+constexpr Vec2 kWindow{540, 960};
+
+// The program in a window of an X server of its own, which has no window manager.
+struct InAWindow : Program {
+  ~InAWindow() override { process.reset(); }
+
+  void SetUp() override {
+    WriteFile(home / "display", "");
+    server.emplace(fmt::format(
+        "exec Xvfb -displayfd 3 -noreset -screen 0 600x1100x24 3>'{0}/display' 2>'{0}/output'",
+        home.path()));
+    while (!ReadFile(home / "display").ends_with('\n'))
+      ASSERT_TRUE(server->IsRunning()) << Output();
+    display = fmt::format("DISPLAY=:{}", Trimmed(ReadFile(home / "display")));
+    Start(display);
+  }
+
+  // Nothing tells from outside when a control is ready, so it clicks until the game logs that the
+  // lesson is shown. A click that comes too early or too late does no harm.
+  bool ClickUntilTaught(GuideType lesson, const std::vector<Vec2>& points) {
+    const std::string line =
+        fmt::format("TutorialStep={} TutorialStatus=1", static_cast<int>(lesson));
+    return WaitUntil([&] {
+      for (const glm::ivec2 point : points) {
+        Process(fmt::format("exec env {} xdotool search --name '^Tarsk$' "
+                            "mousemove --window %1 {} {} click --window 0 1",
+                            display, point.x, static_cast<int>(kWindow.y) - point.y))
+            .ExitCode();
+      }
+      return Output().find(line) != std::string::npos;
+    });
+  }
+
+  std::optional<Process> server;
+  std::string display;
+};
+
+TEST_F(InAWindow, TheMouseLeadsIntoAMatchAndClosingSavesWhatWasLearnt) {
+  // The same game without a window tells where the controls are, and later reads the save.
+  Playtest twin({.tutorial = true, .adjust = [](EngineSettings& settings) {
+                   settings.application.screenSize = kWindow;
+                 }});
+  twin.Step();
+  const Vec2 start = twin.PointOf("Start");
+  twin.LogIn();
+  twin.Await("the welcome", [&] { return twin.CanTap("Guide/Confirm"); });
+  twin.Wait(1);
+  const Vec2 confirm = twin.PointOf("Guide/Confirm");
+  twin.EnterLobby();
+  const Vec2 play = twin.PointOf("Play");
+
+  ASSERT_TRUE(ClickUntilTaught(GuideType::gameStart, {start})) << Output();
+  ASSERT_TRUE(ClickUntilTaught(GuideType::move, {confirm, play})) << Output();
+  ASSERT_TRUE(ClickUntilTaught(GuideType::shootWeapon, {confirm})) << Output();
+  process->Signal(SIGTERM);
+  ASSERT_EQ(process->ExitCode(), 0) << Output();
+
+  twin.Quit();
+  Playtest next({.tutorial = true, .adjust = [this](EngineSettings& settings) {
+                   settings.application.writableFolder = home / "tarsk";
+                   settings.application.wallClock = [] { return 0; };
+                 }});
+  next.LogIn();
+  EXPECT_TRUE(Profile().GetGuideFinish(GuideType::gameStart));
+  EXPECT_TRUE(Profile().GetGuideFinish(GuideType::move));
+  EXPECT_FALSE(Profile().GetGuideFinish(GuideType::getmoreGold));
+  EXPECT_GT(Profile().GetResData(EmRes::LogOutTime), 0);
+  EXPECT_THAT(next.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarsk
