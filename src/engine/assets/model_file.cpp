@@ -38,10 +38,24 @@ bool Fits(size_t offset, size_t length, size_t room) {
   return offset <= room && length <= room - offset;
 }
 
+// The parser trusts the last chunk's length a little too far, and would read past the end.
+bool ChunksFillFile(std::string_view bytes) {
+  constexpr size_t kFileHeader = 12;
+  constexpr size_t kChunkHeader = 8;
+  size_t offset = kFileHeader;
+  while (Fits(offset, kChunkHeader, bytes.size())) {
+    uint32_t length = 0;
+    std::memcpy(&length, &bytes[offset], sizeof length);
+    offset += kChunkHeader + length;
+  }
+  return offset == bytes.size();
+}
+
 }  // namespace
 
 ModelFile::ModelFile(std::string_view bytes, std::string name)
     : name_(std::move(name)), document_(std::make_unique<tinygltf::Model>()) {
+  if (!ChunksFillFile(bytes)) Fail("is not a whole model: its chunks do not add up to its size");
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader([](auto...) { return true; }, nullptr);
   std::string error;

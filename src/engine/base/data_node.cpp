@@ -58,9 +58,11 @@ int DataNode::AsInt() const {
 }
 
 float DataNode::AsFloat() const {
-  if (const auto* whole = data_->As<int64_t>()) return static_cast<float>(*whole);
-  const double value = Expect<double>("a number");
-  if (!(std::abs(value) <= std::numeric_limits<float>::max())) Fail("the number is out of range");
+  // Leaves room for a number to be squared, or to be rounded to an int.
+  constexpr double kLargest = 1e9;
+  const auto* whole = data_->As<int64_t>();
+  const double value = whole ? static_cast<double>(*whole) : Expect<double>("a number");
+  if (!(std::abs(value) <= kLargest)) Fail("the number is out of range");
   return static_cast<float>(value);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "support/engine/test_model.h"
 
 namespace engine {
@@ -54,7 +56,12 @@ TEST(Model, AFileCutAnywhereIsAnErrorThatNamesIt) {
   const std::string bytes = TestModelBytes();
   for (size_t length = 0; length < bytes.size(); ++length) {
     SCOPED_TRACE(length);
-    ExpectRefused(bytes.substr(0, length));
+    std::string cut = bytes.substr(0, length);
+    ExpectRefused(cut);
+    // Also when the size in its header has been made to agree.
+    const auto size = static_cast<uint32_t>(length);
+    if (length >= 12) std::memcpy(&cut[8], &size, sizeof size);
+    ExpectRefused(cut);
   }
 }
 

@@ -62,6 +62,14 @@ TEST_F(Lifecycle, CallbacksComeInOrderAndStartComesOnce) {
   EXPECT_EQ(scene.CountObjects(), 0);
 }
 
+TEST_F(Lifecycle, OneWhoseStartFailsGetsNoSteps) {
+  journal.Take();
+  journal.reactions["a started"] = [] { Fail("broken"); };
+  Step();
+  EXPECT_THAT(journal.Take(), ElementsAre("a started", "b started", "b frame", "b late"));
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("broken"));
+}
+
 TEST_F(Lifecycle, AWalkSurvivesCallbacksThatDestroyReactivateOrThrow) {
   Step();
   journal.Take();

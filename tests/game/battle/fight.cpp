@@ -22,7 +22,8 @@ Fight::Fight(int framesPerSecond, Playtest::Options options)
   const SceneObject& canvas = World().uI().uIGeneric().rootCanvas->object();
   for (int i = 0; i < canvas.childCount(); ++i) {
     SceneObject& child = *canvas.child(i);
-    child.SetActive(child.name == "joystickRect" || child.name == "FormEnemyIndicators");
+    child.SetActive(child.name == "joystickRect" || child.name == "FloatingTexts" ||
+                    child.name == "FormEnemyIndicators");
   }
   Profile().SetSetData(EmSet::Control, 1);
   Step(2);

@@ -83,6 +83,8 @@ TEST(Equipment, AWeaponUpgradedInTheHandComesOffAtTheLevelItWentOnAt) {
   Choose(fight, 204);
   Choose(fight, 302);
   const BuyCostConfig& spear = *Config().BuyCostConfigMap.Find(204);
+  // Between matches the fighter would be built again at the new level.
+  World().generic().ReplaceGameStatue(GameStatues::GameBegin);
   ASSERT_TRUE(Profile().TryUpdateItemInfo(spear));
   Profile().UpdateItemColdDown(spear);
   // A reserve, so that taking off too much does not end at the floor of 0.

@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/assets/content_library.h"
 #include "engine/assets/picture.h"
 #include "engine/base/codecs.h"
@@ -51,6 +55,14 @@ std::string Original(const std::string& file) {
   fmt::print(stderr, "  {}\n", file);
   const std::string written = ExecutableFolder() + "/content/" + file;
   return ReadFile(FileExists(written) ? written : ExecutableFolder() + "/generated/" + file);
+}
+
+// The SVG library leaks a few bytes for some malformed shapes, which we can do nothing about.
+void Decode(const Picture& picture) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler leaksAllowed;
+#endif
+  picture.pixels();
 }
 
 // From the start screen through the lobby's screens and a short match, back to the lobby.
@@ -165,7 +177,7 @@ TEST(Mutated, AModelPictureOrSoundIsRefusedByNameOrRead) {
     WriteFile(folder / copy, mutator.Bytes(Original(file)));
     try {
       const auto asset = library.Load(copy);
-      if (const auto* picture = dynamic_cast<Picture*>(asset.get())) picture->pixels();
+      if (const auto* picture = dynamic_cast<Picture*>(asset.get())) Decode(*picture);
     } catch (const ContentError& error) {
       EXPECT_THAT(error.what(), testing::HasSubstr(copy));
     }

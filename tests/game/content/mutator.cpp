@@ -79,7 +79,7 @@ Data Mutator::Value(Data document) {
 
 Data Mutator::StandInFor(const Data& value, const std::vector<Data>& neighbours) {
   constexpr int64_t kWholes[] = {0, 0, -1, 1, 7, 1000, -1000, INT_MAX, INT_MIN, int64_t{1} << 40};
-  constexpr double kFractions[] = {0.5, -0.5, 1e-30, 1e30, -1e30, 1e300};
+  constexpr double kFractions[] = {0.5, -0.5, 1e-30, 1e9, -1e9, 1e30};
   const Data others[] = {{nullptr},
                          {true},
                          {false},

@@ -1,4 +1,5 @@
 #include "game/battle/actors/body_assembly.h"
+#include "engine/scene/scene.h"
 
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
@@ -139,6 +140,8 @@ void AttachFloatingText(ActorView& body) {
   if (body.shootTextProController) return;
   body.shootTextProController = &body.object().Add<ShootTextProController>();
   body.shootTextProController->delayMoveTime = kFloatingTextDelay;
+  // On the canvas itself, the numbers would lie over a lesson or the pause screen.
+  body.shootTextProController->shootTextCanvas = Service<Scene>().Find("FloatingTexts");
 }
 
 }  // namespace tarsk
