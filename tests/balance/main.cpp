@@ -17,10 +17,11 @@ namespace {
 constexpr int kDefaultMatches = 40;
 constexpr int kFortune = 100'000;
 constexpr float kEarlySeconds = 15;
+constexpr float kFirstBlowSeconds = 8;
 constexpr int kLongestCareer = 20;
 
 struct Setting {
-  std::string_view name;
+  std::string name;
   int rank;
   // A role, a melee weapon and a hook, and the level of all three.
   std::array<int, 3> gear;
@@ -29,15 +30,27 @@ struct Setting {
 };
 
 constexpr std::array kStarterGear{103, 203, 303};
-constexpr std::array kCheapGear{102, 202, 302};
 constexpr std::array kBestGear{105, 205, 305};
-constexpr Setting kSettings[] = {
-    {"rank1", 1, kStarterGear, 1},        {"rank1_hands_off", 1, kStarterGear, 1, true},
-    {"rank3", 3, kStarterGear, 1},        {"rank3_cheap_gear", 3, kCheapGear, 1},
-    {"rank3_level2", 3, kStarterGear, 2}, {"rank6", 6, kStarterGear, 1},
-    {"rank6_level3", 6, kStarterGear, 3}, {"rank6_level5", 6, kStarterGear, 5},
-    {"rank6_best_gear", 6, kBestGear, 5},
-};
+constexpr int kItemsOfAKind = 5;
+
+std::vector<Setting> AllSettings() {
+  std::vector<Setting> settings = {
+      {"rank1", 1, kStarterGear, 1},        {"rank1_hands_off", 1, kStarterGear, 1, true},
+      {"rank2", 2, kStarterGear, 1},        {"rank4", 4, kStarterGear, 1},
+      {"rank4_level2", 4, kStarterGear, 2}, {"rank6", 6, kStarterGear, 1},
+      {"rank6_level3", 6, kStarterGear, 3}, {"rank6_level5", 6, kStarterGear, 5},
+      {"rank6_best_gear", 6, kBestGear, 5},
+  };
+  // Each item of the shop in place of the one that a player starts with.
+  for (size_t kind = 0; kind < kStarterGear.size(); ++kind) {
+    for (int id = kBestGear[kind] - kItemsOfAKind + 1; id <= kBestGear[kind]; ++id) {
+      if (id == kStarterGear[kind]) continue;
+      settings.push_back({fmt::format("rank4_item{}", id), 4, kStarterGear, 1});
+      settings.back().gear[kind] = id;
+    }
+  }
+  return settings;
+}
 
 struct Match {
   MatchRecord record;
@@ -107,6 +120,9 @@ void Measure(const Setting& setting, int count) {
   for (const char* name : {"first_blow_s", "first_blow_s_most"}) {
     report(name, moment(&MatchRecord::firstBlow));
   }
+  report("first_blow_by_8s", [](const Match& m) {
+    return m.record.firstBlow && *m.record.firstBlow <= kFirstBlowSeconds;
+  });
   report("health_lost", field(&MatchRecord::healthLost));
   report("catches", field(&MatchRecord::catches));
   report("times_hooked", field(&MatchRecord::timesHooked));
@@ -148,7 +164,7 @@ int main(int argc, char** argv) {
   const auto isAsked = [&](std::string_view name) {
     return argc <= 2 || std::find(argv + 2, argv + argc, name) != argv + argc;
   };
-  for (const tarsk::Setting& setting : tarsk::kSettings) {
+  for (const tarsk::Setting& setting : tarsk::AllSettings()) {
     if (isAsked(setting.name)) tarsk::Measure(setting, matches);
   }
   if (isAsked("career")) tarsk::MeasureFirstPurchase((matches + 2) / 3);

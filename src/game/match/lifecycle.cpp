@@ -82,6 +82,8 @@ void GameControllerSystem::EndMatch(const Binders& binders) {
   if (!binders.empty() && game().hasGameRoundRecord()) {
     game().gameRoundRecord().gameRoundRecordList.clear();
   }
+  // A throw ordered in the last moment would find its thrower gone.
+  for (GameEntity& order : game().GetEntities(GameMatcher::TarskHooKAttackCMD())) order.Destroy();
   SetJoystickShown(false);
   generic().ReplaceGameStatue(GameStatues::GameEnd);
 }

@@ -11,7 +11,8 @@ constexpr float kAlarmDistance = 6.5f;
 constexpr float kPreyShare = 0.8f;
 // These make a goal seem so much nearer, or further.
 constexpr float kLureOfBalls = 2;
-constexpr float kLureOfTheStunned = 3;
+constexpr float kLureOfPreyInRange = 3;
+constexpr float kLureOfTheStunned = 5;
 constexpr float kDreadOfTheOutside = 8;
 constexpr float kFleeDistance = 4;
 constexpr int kFleeDirections = 12;
@@ -46,7 +47,8 @@ BotTactics::Intent BotTactics::Choose(const GameEntity& player) {
       consider(place, kLureOfTheStunned, true);
     } else if (!other.actor().actorConfig->isBoss ||
                other.health().value <= health.value * kPreyShare) {
-      consider(place, 0, true);
+      const bool isInRange = glm::distance(place, own) < HookLength(player);
+      consider(place, isInRange ? kLureOfPreyInRange : 0, true);
     } else if (other.health().value > health.value && glm::distance(place, own) < kAlarmDistance) {
       return Approach(player, Refuge(own, place), false);
     }

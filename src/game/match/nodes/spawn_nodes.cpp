@@ -14,6 +14,7 @@
 #include "game/core/lookups.h"
 #include "game/match/nodes/listening_node.h"
 #include "game/match/nodes/nodes.h"
+#include "game/skills/binder.h"
 #include "game/views/actor_parts.h"
 #include "game/views/actor_status_binder.h"
 #include "game/views/actor_view.h"
@@ -98,6 +99,8 @@ void BringBack(GameEntity& actor) {
   SetEnabled(parts.characterController, true);
   SetEnabled(parts.meleeCollider, true);
   SetShown(parts.projector, true);
+  // A hook that comes home as its catch dies stuns the corpse, which must not get up dizzy.
+  if (auto* stun = AbilityTimeline(actor, ActorAbility::GetStuck)) stun->Stop();
   if (actor.hasActorGetStuck()) actor.RemoveActorGetStuck();
   const ActorView* view = FindActorView(actor);
   if (view && view->fanShowCtrl) view->fanShowCtrl->OnStart(actor);
