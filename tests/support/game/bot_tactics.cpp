@@ -13,10 +13,12 @@ constexpr float kPreyShare = 0.8f;
 constexpr float kLureOfBalls = 2;
 constexpr float kLureOfPreyInRange = 3;
 constexpr float kLureOfTheStunned = 5;
+constexpr float kLureOfTheLastGoal = 2;
 constexpr float kDreadOfTheOutside = 8;
 constexpr float kFleeDistance = 4;
 constexpr int kFleeDirections = 12;
 constexpr float kShortestThrow = 3;
+constexpr float kSameGoal = 1.5f;
 constexpr float kCornerPassed = 1;
 
 float HookLength(const GameEntity& actor) {
@@ -36,6 +38,7 @@ BotTactics::Intent BotTactics::Choose(const GameEntity& player) {
   float leastCost = INFINITY;
   const auto consider = [&](const Vec3& place, float lure, bool isFighter) {
     const bool isOutside = glm::distance(place, circle_.centre) > circle_.radius;
+    if (glm::distance(place, lastGoal_) < kSameGoal) lure += kLureOfTheLastGoal;
     const float cost = glm::distance(place, own) - lure + (isOutside ? kDreadOfTheOutside : 0);
     if (cost < leastCost) std::tie(leastCost, goal, isPrey) = std::tuple(cost, place, isFighter);
   };
@@ -59,6 +62,7 @@ BotTactics::Intent BotTactics::Choose(const GameEntity& player) {
       if (ball) consider(ball->position(), kLureOfBalls, false);
     }
   }
+  lastGoal_ = goal;
   return Approach(player, goal, isPrey);
 }
 

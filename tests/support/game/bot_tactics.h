@@ -22,6 +22,7 @@ class BotTactics {
   Intent Approach(const GameEntity& player, const Vec3& goal, bool isPrey);
 
   SafeCircle circle_;
+  Vec3 lastGoal_{};
   std::vector<Vec3> corners_;
 };
 

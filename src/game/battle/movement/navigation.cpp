@@ -63,6 +63,11 @@ void NavemeshControlSystem::Execute(EntitySpan<GameEntity> actors) {
 void NavemeshControlSystem::SetOut(GameEntity& actor, Vec3 target) {
   if (NavAgent* agent = RunningAgent(actor)) {
     agent->CalculatePath(target, corners_);
+    // Passing a corner takes a frame, so one who is sent off anew each frame would never leave it.
+    while (corners_.size() > 2 &&
+           GameUtil::IsVector3Approximately(actor.position().value, corners_[1], kCornerReached)) {
+      corners_.erase(corners_.begin() + 1);
+    }
     actor.ReplaceNavemesh(corners_, target, 0, 1);
   }
   ResetMove(actor, MovingStatus::Move);
