@@ -5,11 +5,13 @@ uniform vec4 edge;
 
 const float kSide = 100.0;
 const float kEdgeWidth = 0.22;
+// The tint stops at the wall, and leaves the beach and the sea their own colours.
+const float kArenaRadius = 24.3;
 
 vec4 Shade() {
   float radius = distance(vWorld.xz, (vec2(_x, _y) - 0.5) * kSide);
   float beyond = radius - _dis * kSide;
-  float inBand = smoothstep(-0.05, 0.05, min(beyond, _outdis * kSide - radius));
+  float inBand = smoothstep(-0.05, 0.05, min(beyond, min(_outdis * kSide, kArenaRadius) - radius));
   float stripe = smoothstep(0.22, 0.28, abs(fract((vWorld.x + vWorld.z) * 0.4 + uTime * 0.25) - 0.5));
   float glow = max(1.0 - beyond * 0.5, 0.0);
   vec4 color = vec4(vColor.rgb, vColor.a * (0.8 + 0.2 * stripe + 0.5 * glow * glow));

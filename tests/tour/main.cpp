@@ -148,7 +148,7 @@ class Tour {
     Visit("Roles", "shop-role", "Shop/Close");
     Visit("Weapons", "shop-melee", "Shop/Close");
     game_.Tap("Hooks");
-    Visit("Shop/Right", "shop-hook", "Shop/Close");
+    Visit("Shop/Next", "shop-hook", "Shop/Close");
   }
 
   void VisitProfileScreens() {
