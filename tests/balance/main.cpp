@@ -110,7 +110,7 @@ void Measure(const Setting& setting, int count) {
   const auto moment = [](auto member) {
     return [=](const Match& m) { return (m.record.*member).value_or(m.record.seconds); };
   };
-  report("survival", [](const Match& m) { return m.record.health > 0; });
+  report("survival", field(&MatchRecord::survived));
   report("dead_by_15s", [](const Match& m) { return m.earlyHealth == 0; });
   report("health_at_15s", [](const Match& m) { return m.earlyHealth; });
   report("seconds", field(&MatchRecord::seconds));

@@ -6,7 +6,9 @@
 namespace tarsk {
 namespace {
 
+// A rival that is facing the other way may come nearer.
 constexpr float kAlarmDistance = 6.5f;
+constexpr float kAlarmDistanceBehind = 3.5f;
 // A rival is prey only when it has at most this share of the player's health, or is stunned.
 constexpr float kPreyShare = 0.8f;
 // These make a goal seem so much nearer, or further.
@@ -24,6 +26,12 @@ constexpr float kCornerPassed = 1;
 float HookLength(const GameEntity& actor) {
   return static_cast<float>(actor.actor().actorConfig->attribute.hookLength) +
          AttributeBonus(actor, AttributeEnum::hookLength);
+}
+
+bool Threatens(const GameEntity& rival, const Vec3& place) {
+  const Vec3 way = place - rival.position().value;
+  const bool isFacing = glm::dot(way, rival.actor().gameObject->forward()) > 0;
+  return glm::length(way) < (isFacing ? kAlarmDistance : kAlarmDistanceBehind);
 }
 
 }  // namespace
@@ -52,7 +60,7 @@ BotTactics::Intent BotTactics::Choose(const GameEntity& player) {
                other.health().value <= health.value * kPreyShare) {
       const bool isInRange = glm::distance(place, own) < HookLength(player);
       consider(place, isInRange ? kLureOfPreyInRange : 0, true);
-    } else if (other.health().value > health.value && glm::distance(place, own) < kAlarmDistance) {
+    } else if (other.health().value > health.value && Threatens(other, own)) {
       return Approach(player, Refuge(own, place), false);
     }
   }

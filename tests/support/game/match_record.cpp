@@ -28,6 +28,7 @@ void MatchRecord::Observe() {
   const GameEntity* player = FindPlayer();
   if (!player) return;
   seconds = static_cast<float>(Service<Clock>().time() - start_);
+  survived = IsAlive(*player);
   health = player->health().value;
   opponentKills = 0;
   for (const auto& [id, round] : World().game().gameRoundRecord().gameRoundRecordList) {
@@ -41,6 +42,7 @@ void MatchRecord::Observe() {
     if (actor != player) ObserveOpponent(*actor, before, *player);
     before.health = actor->health().value;
     before.hasHook = actor->isHookCapacity();
+    before.isAlive = IsAlive(*actor);
     before.isHooked = actor->hasBeHooked();
   }
 }
@@ -65,8 +67,8 @@ void MatchRecord::ObserveOpponent(const GameEntity& actor, Seen& before, const G
   const size_t balls = actor.attributeEnhance().itemIdList.size();
   opponentBalls += static_cast<int>(balls - std::exchange(before.balls, balls));
   opponentThrows += before.hasHook && !actor.isHookCapacity();
-  revivals += before.health == 0 && IsAlive(actor);
-  rivalsKilled += before.health > 0 && !IsAlive(actor) && actor.actor().actorConfig->isBoss;
+  revivals += !before.isAlive && IsAlive(actor);
+  rivalsKilled += before.isAlive && !IsAlive(actor) && actor.actor().actorConfig->isBoss;
 
   const bool isIdle = IsAlive(actor) && !IsStuck(actor) && !actor.hasMeleeAttackStatus();
   if (!isIdle || glm::distance(actor.position().value, before.anchor) > kOnePlace) {

@@ -16,6 +16,7 @@ class MatchRecord {
 
   float seconds = 0;
   // The player's, as last seen.
+  bool survived = true;
   float health = 0;
   int kills = 0;
   // When the player first had a foe within a throw, and first hit or was hit.
@@ -38,6 +39,7 @@ class MatchRecord {
     int id;
     float health;
     bool hasHook;
+    bool isAlive = true;
     bool isHooked = false;
     size_t balls = 0;
     Vec3 anchor{};
