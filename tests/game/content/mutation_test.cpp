@@ -164,6 +164,18 @@ TEST(Mutated, ContentIsRefusedOrPlayed) {
   });
 }
 
+TEST(Mutated, NumbersThatWouldOverflowOrExhaustMemoryAreRefusedWhereTheyStand) {
+  const std::pair<const char*, const char*> binders[] = {
+      {R"({"position": [0, 1099511627776, 0]})", "$.position[1]: the number is out of range"},
+      {R"({"AssetsPreloadConfig": {"preloadConfigs": [{"poolCapacity": 1000000000}]}})",
+       "poolCapacity"}};
+  for (const auto& binder : binders) {
+    const Playtest::Options options{.content = {{"Scenes/Binders.prefab.json", binder.first}}};
+    EXPECT_THAT([&] { Playtest game(options); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(binder.second)));
+  }
+}
+
 TEST(Mutated, AModelPictureOrSoundIsRefusedByNameOrRead) {
   const std::vector<std::string> files = FilesOfABoot(false);
   const TemporaryFolder folder;

@@ -91,6 +91,7 @@ Vec3 BotTactics::Refuge(const Vec3& own, const Vec3& threat) const {
 
 BotTactics::Intent BotTactics::Approach(const GameEntity& player, const Vec3& goal, bool isPrey) {
   const Vec3 own = player.position().value;
+  if (!NavigationSurface::Mesh()) Fail("the bot has no ground to walk on");
   NavigationSurface::Mesh()->FindPath(own, goal, corners_);
   for (size_t i = 1; i + 1 < corners_.size(); ++i) {
     if (glm::distance(corners_[i], own) > kCornerPassed) return {corners_[i]};

@@ -1,5 +1,7 @@
 #include "game/core/loading/scene_configs.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/codecs.h"
 #include "game/core/lookups.h"
 
@@ -31,6 +33,14 @@ Vec3 ActorConfigBinder::TakeStartPosition() const {
 }
 
 void AssetsPreloadConfig::DeclareFields(Fields& f) { f("preloadConfigs", preloadConfigs); }
+
+void AssetsPreloadConfig::CheckFields(const DataNode& node) {
+  constexpr int kLargestPool = 1000;
+  for (const PreloadConf& entry : preloadConfigs) {
+    if (entry.poolCapacity <= kLargestPool) continue;
+    node.Fail(fmt::format("the \"poolCapacity\" of {} is over {}", entry.address, kLargestPool));
+  }
+}
 
 void AssetsPreloadConfig::OnCreate() {
   AssetsContext& assets = World().assets();

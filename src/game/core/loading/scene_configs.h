@@ -36,6 +36,7 @@ class ActorConfigBinder : public Behaviour {
 class AssetsPreloadConfig : public Behaviour {
  public:
   void DeclareFields(Fields& f) override;
+  void CheckFields(const DataNode& node) override;
 
   std::vector<PreloadConf> preloadConfigs;
 
