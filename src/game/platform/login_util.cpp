@@ -14,14 +14,14 @@ constexpr int kNoLoginType = -1;
 }  // namespace
 
 void IPlatLogin::OnStart() {
-  if (LoginUtil* registry = LoginUtil::Ins()) registry->RegLogin(*this);
+  if (const auto registry = LoginUtil::Ins()) registry->RegLogin(*this);
 }
 
 void IPlatLogin::OnLoginResult(int result, const std::string& msg) const {
   EventUtil::DispatchEvent(EmEvent::LOGIN_RESULT, GetType(), result, msg);
 }
 
-LoginUtil* LoginUtil::Ins() { return Current<LoginUtil>().get(); }
+Handle<LoginUtil> LoginUtil::Ins() { return Current<LoginUtil>(); }
 
 void LoginUtil::OnCreate() {
   Current<LoginUtil>() = this;

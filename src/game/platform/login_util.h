@@ -49,7 +49,7 @@ class IPlatLogin : public Behaviour {
 class LoginUtil : public Behaviour, public IAccount {
  public:
   // Null when the scene has none.
-  static LoginUtil* Ins();
+  static Handle<LoginUtil> Ins();
 
   // The first of each type stays.
   void RegLogin(IPlatLogin& login);

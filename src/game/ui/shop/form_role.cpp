@@ -47,7 +47,7 @@ void FormRole::OnEnable() {
 void FormRole::OnDisable() {
   PagedForm::OnDisable();
   SetShown(std::exchange(curModel, nullptr), false);
-  if (const UIModel* models = UIModel::Ins()) models->ShowOnly(nullptr);
+  if (const auto models = UIModel::Ins()) models->ShowOnly(nullptr);
 }
 
 void FormRole::SetData(int type) {

@@ -29,7 +29,7 @@ class AttrItem : public Behaviour {
 // The three places where the shop's models hang.
 class UIModel : public Behaviour {
  public:
-  static UIModel* Ins() { return Current<UIModel>().get(); }
+  static Handle<UIModel> Ins() { return Current<UIModel>(); }
 
   void DeclareFields(Fields& f) override;
 
