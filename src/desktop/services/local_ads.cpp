@@ -19,7 +19,7 @@ using PlayListener = std::shared_ptr<IRewardAdInteractionListener>;
 // Covers the screen and counts down, on real time, until it runs out or is skipped.
 class VideoCard : public Behaviour {
  public:
-  static void Show(PlayListener listener) {
+  static void Show(const PlayListener& listener) {
     const auto original = Service<ContentLibrary>().Load<Template>(kCardAddress);
     SceneObject& card = original->Instantiate(Service<Scene>().Find("Canvas"));
     card.Add<VideoCard>().listener_ = listener;

@@ -41,7 +41,7 @@ class LocalAnalytics : public IAnalyticsService {
   void Send(const std::string& eventId, const Attributes& attributes) override {
     if (!started_) return;
     std::string line = "analytics (kept on this machine): " + eventId;
-    for (const auto& [key, value] : attributes) line += " " + key + "=" + value;
+    for (const auto& [key, value] : attributes) line += fmt::format(" {}={}", key, value);
     WriteLog(LogLevel::kMessage, line);
   }
 

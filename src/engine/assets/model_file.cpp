@@ -17,7 +17,8 @@ float NumberAt(const unsigned char* bytes, bool normalized) {
   T number;
   std::memcpy(&number, bytes, sizeof number);
   const bool isFraction = normalized && std::is_integral_v<T>;
-  return static_cast<float>(number) / (isFraction ? std::numeric_limits<T>::max() : 1);
+  return static_cast<float>(number) /
+         (isFraction ? static_cast<float>(std::numeric_limits<T>::max()) : 1);
 }
 
 using NumberReader = float (*)(const unsigned char*, bool);

@@ -32,8 +32,8 @@ class HierarchyReader : public ReadContext {
     return root;
   }
 
-  void ResolveLater(const DataNode& node, Receiver receiver) override {
-    references_.push_back({holder_, field_, node, std::move(receiver)});
+  void ResolveLater(const DataNode& node, const Receiver& receiver) override {
+    references_.push_back({holder_, field_, node, receiver});
   }
 
  private:

@@ -33,7 +33,7 @@ void Fields::CopyFrom(const Fields& twin, const CopyContext& context) const {
   for (size_t i = 0; i < fields_.size(); ++i) fields_[i].CopyFrom(twin.fields_[i], context);
 }
 
-void ReadContext::ResolveLater(const DataNode& reference, Receiver) {
+void ReadContext::ResolveLater(const DataNode& reference, const Receiver&) {
   reference.Fail("only a scene or a template can refer to an object");
 }
 

@@ -162,7 +162,7 @@ class ReadContext {
 
   // Hands over the scene object that `reference` names once all objects exist. An error unless
   // a scene or a template is being read.
-  virtual void ResolveLater(const DataNode& reference, Receiver receiver);
+  virtual void ResolveLater(const DataNode& reference, const Receiver& receiver);
 
   // Saved records may come from another version, so they pass over members that are not known.
   bool skipsUnknownMembers = false;

@@ -68,7 +68,8 @@ class OrderedMap {
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
 
-  bool operator==(const OrderedMap&) const = default;
+  // Not defaulted, which would need V to be complete.
+  bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
   std::vector<Entry> entries_;

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr int kPixelsPerEm = 48;
-constexpr int kSpread = static_cast<int>(kPixelsPerEm * Fonts::kFieldReach + 0.5f);
+const int kSpread = static_cast<int>(std::lround(kPixelsPerEm * Fonts::kFieldReach));
 constexpr float kUnitsPerEm = 64.0f * kPixelsPerEm;
 constexpr int kPageSide = 1024;
 constexpr char32_t kEmptySquare = U'\u25A1';
@@ -92,7 +92,7 @@ const GlyphImage& Fonts::ImageOf(char32_t character) {
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       const uint8_t level = glyph->bitmap.buffer[y * glyph->bitmap.pitch + x];
-      rows[static_cast<size_t>(y * kPageSide + place.x + x)] = {level, level, level, level};
+      rows[y * kPageSide + place.x + x] = {level, level, level, level};
     }
   }
   const Vec2 corner(glyph->bitmap_left, glyph->bitmap_top - size.y);

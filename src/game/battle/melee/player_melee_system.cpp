@@ -8,7 +8,8 @@ namespace {
 
 void Open(GameEntity& actor, ActorAbility ability) {
   if (!actor.hasSkillControl()) {
-    actor.AddSkillControl(false, false, /*leftPressHold=*/true, false, false, false, false, false);
+    actor.AddSkillControl(false, false, /*newLeftPressHold=*/true, false, false, false, false,
+                          false);
   }
   actor.isShootingStatus(false);
 

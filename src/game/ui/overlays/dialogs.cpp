@@ -41,8 +41,9 @@ void UIAlert::OnCancel() {
   CloseWith(cancelCall);
 }
 
-// The answer is a copy, since it may ask the next question.
-void UIAlert::CloseWith(AlertHandler answer) {
+// The answer is taken out first, since it may ask the next question.
+void UIAlert::CloseWith(AlertHandler& kept) {
+  const AlertHandler answer = std::exchange(kept, nullptr);
   Hide();
   if (answer) answer();
 }

@@ -26,7 +26,7 @@ class UIAlert : public Form {
 
   void OnOk();
   void OnCancel();
-  void CloseWith(AlertHandler answer);
+  void CloseWith(AlertHandler& kept);
 
   AlertHandler okCall, cancelCall;
 };
