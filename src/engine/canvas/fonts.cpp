@@ -2,12 +2,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <array>
 
 #include "engine/assets/content_library.h"
 #include "engine/base/services.h"
+#include "engine/canvas/distance_field.h"
 #include "engine/canvas/unicode.h"
 
 namespace engine {
@@ -15,9 +15,18 @@ namespace {
 
 constexpr int kPixelsPerEm = 48;
 const int kSpread = static_cast<int>(std::lround(kPixelsPerEm * Fonts::kFieldReach));
+const int kMargin = kSpread + 1;
 constexpr float kUnitsPerEm = 64.0f * kPixelsPerEm;
 constexpr int kPageSide = 1024;
 constexpr char32_t kEmptySquare = U'\u25A1';
+
+std::vector<uint8_t> WithMargin(const FT_Bitmap& ink, glm::ivec2 size) {
+  std::vector<uint8_t> coverage(size.x * size.y);
+  for (int y = 0; y < static_cast<int>(ink.rows); ++y) {
+    std::copy_n(ink.buffer + y * ink.pitch, ink.width, &coverage[(y + kMargin) * size.x + kMargin]);
+  }
+  return coverage;
+}
 
 }  // namespace
 
@@ -25,7 +34,6 @@ class Fonts::Faces {
  public:
   Faces() {
     if (FT_Init_FreeType(&library_)) Fail("the font library could not start");
-    FT_Property_Set(library_, "bsdf", "spread", &kSpread);
   }
   ~Faces() { FT_Done_FreeType(library_); }
 
@@ -80,22 +88,21 @@ const GlyphMetrics& Fonts::MetricsOf(char32_t character) {
 
 const GlyphImage& Fonts::ImageOf(char32_t character) {
   if (const auto known = images_.find(character); known != images_.end()) return known->second;
-  // A field made from the bitmap is much quicker than one made from the outline.
   FT_GlyphSlot glyph = faces_->Load(character, FT_LOAD_RENDER);
-  if (glyph->bitmap.rows == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) {
-    return images_[character];
-  }
+  const FT_Bitmap& ink = glyph->bitmap;
+  const glm::ivec2 size = glm::ivec2(ink.width, ink.rows) + 2 * kMargin;
+  if (ink.rows == 0 || std::max(size.x, size.y) > kPageSide) return images_[character];
 
-  const glm::ivec2 size(glyph->bitmap.width, glyph->bitmap.rows);
+  const std::vector<uint8_t> field = DistanceField(WithMargin(ink, size), size.x, kSpread);
   const glm::ivec2 place = Reserve(size);
   const std::span<Pixel> rows = page_->EditRows(place.y, size.y);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      const uint8_t level = glyph->bitmap.buffer[y * glyph->bitmap.pitch + x];
+      const uint8_t level = field[y * size.x + x];
       rows[y * kPageSide + place.x + x] = {level, level, level, level};
     }
   }
-  const Vec2 corner(glyph->bitmap_left, glyph->bitmap_top - size.y);
+  const Vec2 corner(glyph->bitmap_left - kMargin, glyph->bitmap_top + kMargin - size.y);
   const Box uv{Vec2(place.x, place.y + size.y) / float{kPageSide},
                Vec2(place.x + size.x, place.y) / float{kPageSide}};
   const Box quad{corner / float{kPixelsPerEm}, (corner + Vec2(size)) / float{kPixelsPerEm}};
