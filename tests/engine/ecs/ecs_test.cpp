@@ -165,6 +165,19 @@ TEST_F(Ecs, TriggersCollectEachEntityOnceAndCountAReplaceAsBoth) {
   EXPECT_FALSE(added.Turn());
 }
 
+TEST_F(Ecs, SettingAFlagToWhatItIsChangesNothing) {
+  Watcher added(context, {kMarked.Added()});
+  Watcher removed(context, {kMarked.Removed()});
+  Thing& thing = context.CreateEntity();
+  thing.SetFlag(kMark, false);
+  thing.SetFlag(kMark, true);
+  EXPECT_THAT(*added.Turn(), ElementsAre(0));
+  thing.SetFlag(kMark, true);
+  EXPECT_FALSE(added.Turn());
+  EXPECT_FALSE(removed.Turn());
+  EXPECT_TRUE(thing.HasComponent(kMark));
+}
+
 TEST_F(Ecs, AChangeMadeDuringATurnWaitsForTheNext) {
   Watcher watcher(context, {kSized.Added()});
   Thing& thing = Sized();

@@ -58,6 +58,22 @@ TEST_F(Events, SeveralChangesBetweenPassesAreHeardOnceByThatEntitysListeners) {
   EXPECT_THAT(Pass(), IsEmpty());
 }
 
+TEST_F(Events, ARegistrationLastsUntilItIsRemovedAsOftenAsItWasMade) {
+  GameEntity& actor = world.game().CreateEntity();
+  actor.AddPositionListener(&a);
+  actor.AddPositionListener(&a);
+  actor.RemovePositionListener(&a);
+  actor.ReplacePosition({1, 0, 0});
+  EXPECT_THAT(Pass(), ElementsAre("a at1"));
+
+  actor.RemovePositionListener(&a, false);
+  ASSERT_TRUE(actor.hasPositionListener());
+  EXPECT_THAT(actor.positionListener().value, IsEmpty());
+  actor.RemovePositionListener(&a);
+  EXPECT_FALSE(actor.hasPositionListener());
+  EXPECT_THROW(actor.RemovePositionListener(&a), Error);
+}
+
 TEST_F(Events, EveryRaiseReachesEveryRegistration) {
   a.holder.entity().AddAnyGameEndListener(&a);
   a.holder.entity().AddAnyGameEndListener(&a);

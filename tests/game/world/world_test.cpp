@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/base/codecs.h"
 #include "game/world/contexts.h"
 #include "game/world/generated/features.h"
@@ -48,6 +50,97 @@ TEST(World, AUniqueComponentLivesOnOneEntity) {
   game.isPlayer(false);
   game.RemoveTimeCaculate();
   EXPECT_EQ(game.count(), 0);
+}
+
+TEST(World, ASecondSetNamesTheComponentItsClassAndTheContext) {
+  Contexts contexts;
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { contexts.assets().SetAddressCache({}, {}); },
+       "Could not set AddressCache!\nAssets already has an entity with AddressCache!\n"
+       "You should check if the context already has a addressCacheEntity before setting it or "
+       "use context.ReplaceAddressCache()."},
+      {[&] { contexts.generic().SetGameStatue(GameStatues::GameBegin); },
+       "Could not set GameStatue!\nGeneric already has an entity with GameStatue!\n"
+       "You should check if the context already has a gameStatueEntity before setting it or "
+       "use context.ReplaceGameStatue()."},
+      {[&] { contexts.input().SetContollBtn({}, {}, {}); },
+       "Could not set ContollBtn!\nInput already has an entity with ContollBtnComponent!\n"
+       "You should check if the context already has a contollBtnEntity before setting it or "
+       "use context.ReplaceContollBtn()."},
+      {[&] { contexts.uI().SetUI3D({}, {}, {}); },
+       "Could not set UI3D!\nUI already has an entity with UI3DComponent!\n"
+       "You should check if the context already has a uI3DEntity before setting it or use "
+       "context.ReplaceUI3D()."},
+  };
+  for (const auto& [set, text] : cases) {
+    set();
+    EXPECT_THAT(set, ThrowsMessage<Error>(text));
+  }
+  for (const EntityStore* context :
+       {static_cast<EntityStore*>(&contexts.assets()),
+        static_cast<EntityStore*>(&contexts.generic()),
+        static_cast<EntityStore*>(&contexts.input()), static_cast<EntityStore*>(&contexts.uI())}) {
+    EXPECT_EQ(context->count(), 1) << context->name();
+  }
+}
+
+TEST(World, EachIndexFindsTheOneEntityThatHoldsItsKey) {
+  Contexts contexts;
+  GameContext& game = contexts.game();
+  const auto actor = [&](int id) { return ContextsExtensions::GetEntityWithActorId(game, id); };
+  EXPECT_EQ(actor(5), nullptr);
+
+  GameEntity& body = game.CreateEntity();
+  body.AddActorId(7);
+  EXPECT_EQ(actor(7), &body);
+  body.ReplaceActorId(9);
+  EXPECT_EQ(actor(7), nullptr);
+  EXPECT_EQ(actor(9), &body);
+  GameEntity& other = game.CreateEntity();
+  EXPECT_THROW(other.AddActorId(9), Error);
+  EXPECT_EQ(actor(9), &body);
+  body.RemoveActorId();
+  EXPECT_EQ(actor(9), nullptr);
+
+  UIEntity& hud = contexts.uI().CreateEntity();
+  hud.AddActorHud(3, {}, {}, {}, {});
+  GameEntity& trigger = game.CreateEntity();
+  trigger.AddBoomerangTrigger(3, 0);
+  GenericEntity& timer = contexts.generic().CreateEntity();
+  timer.AddTimer(4'000'000'000u, 1, 0, nullptr);
+  EXPECT_EQ(ContextsExtensions::GetEntityWithActorHud(contexts.uI(), 3), &hud);
+  EXPECT_EQ(ContextsExtensions::GetEntityWithBoomerangTrigger(game, 3), &trigger);
+  EXPECT_EQ(ContextsExtensions::GetEntityWithTimer(contexts.generic(), 4'000'000'000u), &timer);
+  timer.Destroy();
+  EXPECT_EQ(ContextsExtensions::GetEntityWithTimer(contexts.generic(), 4'000'000'000u), nullptr);
+}
+
+TEST(World, ResetEmptiesEveryContextAndCountsFromZeroAgain) {
+  Contexts contexts;
+  contexts.game().CreateEntity().AddActorId(7);
+  contexts.generic().ReplaceGameStatue(GameStatues::GamePause);
+  contexts.log().CreateEntity().isA(true);
+
+  contexts.Reset();
+  for (const EntityStore* context : contexts.allContexts()) {
+    EXPECT_EQ(context->count(), 0) << context->name();
+  }
+  EXPECT_EQ(ContextsExtensions::GetEntityWithActorId(contexts.game(), 7), nullptr);
+  EXPECT_FALSE(contexts.generic().hasGameStatue());
+  EXPECT_EQ(contexts.game().CreateEntity().creationIndex(), 0);
+}
+
+TEST(World, ARemovedComponentServesTheNextAddOfItsSlot) {
+  Contexts contexts;
+  GameEntity& first = contexts.game().CreateEntity();
+  first.AddActorId(5);
+  const ActorIdComponent* instance = &first.actorId();
+  first.RemoveActorId();
+
+  GameEntity& second = contexts.game().CreateEntity();
+  second.AddActorId(8);
+  EXPECT_EQ(&second.actorId(), instance);
+  EXPECT_EQ(second.actorId().id, 8);
 }
 
 TEST(World, AReplaceMayBeGivenTheFieldsOfTheComponentItReplaces) {
