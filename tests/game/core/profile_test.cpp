@@ -192,6 +192,10 @@ TEST_F(ProfileTest, APurchaseIsPaidOnceAndOnlyIfAffordable) {
   profile.TryUseItemInfo(Item(202));
   EXPECT_EQ(profile.GetUseItemId(2), 202);
   EXPECT_EQ(World().game().playerEquipChangeRecord().oldMeleeEquipId, 203);
+
+  // An entry of no kind that the profile keeps is not sold: it would be paid for and lost.
+  EXPECT_EQ(profile.TryBuyItemInfo(Item(402, 5)), nullptr);
+  EXPECT_EQ(profile.GetResData(EmRes::Gold), 30);
 }
 
 TEST_F(ProfileTest, AnUpgradeTakesItsTimeAndStopsAtTheTopLevel) {
