@@ -4,6 +4,7 @@
 #include "engine/ecs/entity_collector.h"
 #include "fight.h"
 #include "game/core/events/event_util.h"
+#include "game/views/actor_view.h"
 #include "game/views/hud_view.h"
 
 namespace tarsk {
@@ -81,6 +82,22 @@ TEST_P(Melee, AnOpponentStrikesAgainAndAgainWithARestBetween) {
   ASSERT_TRUE(fight.WaitUntil(hit));
   EXPECT_FALSE(fight.WaitUntil(hit, 1.8f));
   EXPECT_TRUE(fight.WaitUntil(hit, 0.6f));
+}
+
+TEST(Melee, ThePlayersSlashIsThatOfItsRoleAndTheFirstForAnyOtherRole) {
+  const std::pair<int, const char*> cases[] = {{101, "Slash61"}, {105, "Slash65"}, {99, "Slash61"}};
+  for (const auto& [role, slash] : cases) {
+    SCOPED_TRACE(role);
+    Fight fight;
+    fight.UseButtonScheme();
+    Profile().SetResData(EmRes::chractorType, role);
+    const SceneObject& hanger = *FindActorView(fight.player())->effectPosition;
+    const int before = hanger.childCount();
+    fight.TapButton("Attack");
+    ASSERT_TRUE(fight.WaitUntil([&] { return hanger.childCount() > before; }, 0.5f));
+    EXPECT_THAT(hanger.child(before)->name, testing::StartsWith(slash));
+    EXPECT_TRUE(fight.WaitUntil([&] { return hanger.childCount() == before; }, 1));
+  }
 }
 
 TEST(Damage, TakesAndHealsNoMoreThanThereIsAndShowsWhatConcernsThePlayer) {

@@ -115,7 +115,7 @@ class HoldPressCheckClip : public PressCheckClip {
 
   void Release(GameEntity& actor, float& held, PressFlag hold, PressFlag longRelease) const {
     RaiseIf(std::exchange(held, 0.0f) >= holdTime, actor, longRelease);
-    SetPressFlag(actor, hold, false);
+    if (actor.skillControl().*hold) SetPressFlag(actor, hold, false);
   }
 
   float leftHoldtime = 0;
