@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "fight.h"
 #include "game/battle/actors/body_assembly.h"
+#include "game/battle/movement/navigation.h"
 #include "game/views/actor_view.h"
 #include "game/views/camera_control.h"
 #include "game/views/lines.h"
@@ -136,6 +137,22 @@ TEST(Touch, OneThatBeganWhilePausedDoesNothing) {
   fight.Lift();
   EXPECT_FALSE(fight.WaitUntil([] { return CountHooks() > 0; }, 0.5f));
   EXPECT_LT(glm::length(PlaceOf(fight.player())), 0.01f);
+}
+
+TEST(PathFinding, HeadsClockwiseFromTheWorldsForward) {
+  const struct {
+    Vec3 direction;
+    float degrees;
+  } cases[] = {{kForward, 0},
+               {Vec3(1, 0, 0), 90},
+               {Vec3(0, 0, -1), 180},
+               {Vec3(-1, 0, 0), 270},
+               {Normalized(Vec3(-1, 0, 1)), 315},
+               {Vec3(0), 0}};
+  for (const auto& [direction, degrees] : cases) {
+    EXPECT_NEAR(ActorPathFindSystem::GetAngleByVector(direction), degrees, 1e-3f)
+        << direction.x << ' ' << direction.y << ' ' << direction.z;
+  }
 }
 
 TEST(Teleport, PassesThroughAnObstacleAndLeavesTheBodySolid) {

@@ -4,6 +4,7 @@
 #include "engine/ecs/entity_collector.h"
 #include "fight.h"
 #include "game/core/events/event_util.h"
+#include "game/skills/check_util.h"
 #include "game/views/actor_view.h"
 #include "game/views/hud_view.h"
 
@@ -97,6 +98,38 @@ TEST(Melee, ThePlayersSlashIsThatOfItsRoleAndTheFirstForAnyOtherRole) {
     ASSERT_TRUE(fight.WaitUntil([&] { return hanger.childCount() > before; }, 0.5f));
     EXPECT_THAT(hanger.child(before)->name, testing::StartsWith(slash));
     EXPECT_TRUE(fight.WaitUntil([&] { return hanger.childCount() == before; }, 1));
+  }
+}
+
+TEST(CheckUtil, ATeleportAimsAtTheNearestOtherMarkedActorAndFacesIn3D) {
+  Fight fight;
+  GameEntity& player = fight.player();
+  const Vec3 at = PlaceOf(player);
+  GameEntity& far = fight.SpawnDummy(Fight::kMinion, at + Vec3(6, 0, 0));
+  GameEntity& near = fight.SpawnDummy(Fight::kMinion, at + Vec3(0, 0, -2));
+  EXPECT_EQ(CheckUtil::CheckNerestLockActor(player), nullptr);
+
+  player.AddDamageLock(0, 0, false, DamageLockType::melee);
+  far.AddDamageLock(0, 0, false, DamageLockType::melee);
+  EXPECT_EQ(CheckUtil::CheckNerestLockActor(player), &far);
+  near.AddDamageLock(0, 10, true, DamageLockType::shoot);
+  EXPECT_EQ(CheckUtil::CheckNerestLockActor(player), &near);
+  EXPECT_EQ(CheckUtil::CheckNerestLockActor(near), &player);
+
+  const Vec3 ahead = player.actor().gameObject->forward();
+  const struct {
+    Vec3 offset;
+    float angle;
+    bool faced;
+  } cases[] = {
+      {ahead * 2.0f, 0.1f, true},     {-ahead * 2.0f, 180, false}, {ahead + kUp * 2.0f, 45, false},
+      {ahead + kUp * 2.0f, 90, true}, {Vec3(0), 91, true},         {Vec3(0), 90, false}};
+  for (const auto& [offset, angle, faced] : cases) {
+    GameEntity& target = World().game().CreateEntity();
+    target.AddPosition(player.position().value + offset);
+    EXPECT_EQ(CheckUtil::CheckActorFaceto(player, target, angle), faced)
+        << offset.x << ' ' << offset.y << ' ' << offset.z << " within " << angle;
+    target.Destroy();
   }
 }
 
