@@ -42,6 +42,24 @@ TEST(Arrow, StandsAtTheEdgeTowardsALivingOpponentOutOfSight) {
   EXPECT_EQ(arrow.anchoredPosition(), Vec2(2000, 0));
 }
 
+TEST(Arrow, OfABossIsLargerAndShowsItsMarker) {
+  const std::tuple<int, float, bool> kinds[] = {{Fight::kRival, 1.5f, true},
+                                                {Fight::kMinion, 0.7f, false}};
+  for (const auto& [config, scale, marked] : kinds) {
+    Fight fight;
+    fight.SpawnDummy(config, {3, 0, 3});
+    fight.Step(2);
+    const SceneObject& arrow = World()
+                                   .uI()
+                                   .GetGroup(UIMatcher::ActorIndicator())
+                                   .GetSingleEntity()
+                                   ->actorIndicator()
+                                   .indicatorTransform->object();
+    EXPECT_EQ(arrow.localScale(), Vec3(scale));
+    EXPECT_EQ(arrow.child(0)->activeSelf(), marked);
+  }
+}
+
 TEST(HeadUpDisplay, FollowsItsActorAndItsNumberSettlesAfterAFlurry) {
   Fight fight;
   const HudView& hud = *FindHudView(fight.player());

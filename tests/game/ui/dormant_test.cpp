@@ -11,6 +11,7 @@ namespace tarsk {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 constexpr const char* kSpareScreens = R"({"layer": "UI", "Rect": {}, "children": [
   {"name": "Terms", "Rect": {"at": [0, 600], "size": [420, 200]},
@@ -107,6 +108,12 @@ TEST_F(DormantScreens, ALinkHasABoxOnEachOfItsLinesAndReportsClicks) {
     Release();
   }
   EXPECT_THAT(clicks, ElementsAre("open_terms_privacy\npolicy"));
+
+  // An empty link's box has no size, at the text's pivot.
+  text.SetText("<gap=a/>");
+  Press(camera.WorldToScreenPoint(text.object().TransformPoint(Vec3(0))));
+  Release();
+  EXPECT_THAT(clicks, SizeIs(1));
 }
 
 TEST_F(DormantScreens, ThePolicyIsAcceptedOnlyByAcceptingAndQuitsOnlyByRefusing) {

@@ -98,10 +98,13 @@ std::string UIText::GetOutputText() {
 
 Color UIText::GetColor(std::string_view name) const {
   if (name.empty()) return kLinkBlue;
+  // The sixteen HTML colours, and a few more.
   const OrderedMap<std::string_view, std::string_view> named{
-      {"red", "F00"},     {"green", "008000"},  {"blue", "00F"},     {"yellow", "FF0"},
-      {"cyan", "0FF"},    {"magenta", "F0F"},   {"white", "FFF"},    {"black", "000"},
-      {"grey", "808080"}, {"orange", "FFA500"}, {"purple", "800080"}};
+      {"aqua", "0FF"},      {"black", "000"},    {"blue", "00F"},      {"fuchsia", "F0F"},
+      {"gray", "808080"},   {"green", "008000"}, {"lime", "0F0"},      {"maroon", "800000"},
+      {"navy", "000080"},   {"olive", "808000"}, {"purple", "800080"}, {"red", "F00"},
+      {"silver", "C0C0C0"}, {"teal", "008080"},  {"white", "FFF"},     {"yellow", "FF0"},
+      {"cyan", "0FF"},      {"magenta", "F0F"},  {"grey", "808080"},   {"orange", "FFA500"}};
   return ParseColor("#" + std::string(named.ValueOr(name, name))).value_or(color);
 }
 
@@ -153,14 +156,20 @@ void UIText::DrawUnderLine(const Painter& painter, const Box& box, const Color& 
   }
 }
 
+// A box holds its left and bottom edges but not its right and top ones, so that a link without
+// content, whose box has no size, is never clicked.
 void UIText::OnPointerClick(const PointerEvent& pointer) {
-  if (!isHaveHref()) return;
-  const Camera& camera = *object().GetInParents<Canvas>()->EventCamera();
-  const std::optional<Vec2> point = rect().ScreenToLocal(pointer.position, camera);
+  const Canvas* canvas = object().GetInParents<Canvas>();
+  const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+  if (!isHaveHref() || !camera) return;
+  const std::optional<Vec2> point = rect().ScreenToLocal(pointer.position, *camera);
   if (!point || !OnClickAction()) return;
+  const auto holds = [p = *point](const Box& box) {
+    return p.x >= box.min.x && p.x < box.max.x && p.y >= box.min.y && p.y < box.max.y;
+  };
   for (const HrefInfo& link : CalculateBoundBoxInfo()) {
     for (const Box& box : link.boxes) {
-      if (!box.Contains(*point)) continue;
+      if (!holds(box)) continue;
       return OnClickAction()(fmt::format("{}_{}_{}", link.methodName, link.arg, link.content));
     }
   }

@@ -12,7 +12,8 @@ namespace tarsk {
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kGlyphs = "+-0123456789";
+constexpr std::string_view kSigns = "+-";
+constexpr TextAnimationType kStyles[] = {TextAnimationType::Normal, TextAnimationType::Burst};
 constexpr const char* operatorPlusKeyPostfix = "_operator_plus";
 constexpr const char* operatorMinusKeyPostfix = "_operator_minus";
 constexpr const char* numberPrefix = "_NumberImage_";
@@ -100,11 +101,16 @@ Camera* ShootTextProController::ShootTextCamera() const {
 void ShootTextProController::OnStart() {
   auto& content = Service<ContentLibrary>();
   shootTextPrefab = content.LoadResource("Prefabs/ShootText_Pure");
-  for (const TextAnimationType style : {TextAnimationType::Normal, TextAnimationType::Burst}) {
-    for (const char glyph : kGlyphs) {
-      const std::string key = GlyphKey(style, glyph);
-      numberDic[key] = content.LoadResource("Prefabs/" + key);
-    }
+  const auto load = [&](TextAnimationType style, char glyph) {
+    const std::string key = GlyphKey(style, glyph);
+    numberDic[key] = content.LoadResource("Prefabs/" + key);
+  };
+  // Each sign in both styles first, then the digits of one style after the other.
+  for (const char sign : kSigns) {
+    for (const TextAnimationType style : kStyles) load(style, sign);
+  }
+  for (const TextAnimationType style : kStyles) {
+    for (const char digit : kDigits) load(style, digit);
   }
   EventUtil::AddListener(EmEvent::GAME_END, this, &ShootTextProController::OnGameEnd);
 }
