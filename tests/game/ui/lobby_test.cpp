@@ -155,7 +155,7 @@ TEST_F(Lobby, OnlyItsOwnVideoStartsAMatchWithMoreHealth) {
 TEST_F(Lobby, ToastsFadeAndAreUsedAgain) {
   const auto showThree = [this] {
     for (int i = 0; i < 3; ++i) UITop::Ins()->ShowTips("你好");
-    Wait(1.9f);
+    Wait(2.4f);
     EXPECT_TRUE(Shows("Toast"));
     Wait(0.3f);
     EXPECT_FALSE(Shows("Toast"));

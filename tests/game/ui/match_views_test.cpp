@@ -40,6 +40,32 @@ TEST_F(MatchViews, TheTimerStopsAtZeroAndTheNextTickEndsTheMatch) {
   EXPECT_FALSE(Shows("Timer"));
 }
 
+// The result, the lobby and the match are closed by request; the other views close themselves.
+TEST_F(MatchViews, ARequestToCloseLeavesTheViewsThatCloseThemselves) {
+  const auto close = [this](UItypeEn view) {
+    EventUtil::DispatchEvent(EmEvent::CLOSEUIVIWBYENUM, view);
+    Step();
+  };
+  Open(UItypeEn::inGameView);
+  Open(UItypeEn::pauseView);
+  close(UItypeEn::pauseView);
+  close(UItypeEn::guideView);
+  close(UItypeEn::policy);
+  EXPECT_TRUE(Shows("Resume") && Shows("Timer"));
+  // The pause screen goes with its match.
+  close(UItypeEn::inGameView);
+  EXPECT_FALSE(Shows("Timer") || Shows("Resume"));
+
+  // The scene has no privacy form, and a request without its view is no request.
+  Open(UItypeEn::pauseView);
+  Open(UItypeEn::policy);
+  EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM);
+  EventUtil::DispatchEvent(EmEvent::CLOSEUIVIWBYENUM);
+  Step();
+  EXPECT_TRUE(Shows("Resume"));
+  EXPECT_FALSE(Shows("Play"));
+}
+
 TEST_F(MatchViews, PausingStopsTimeAndGivingUpPaysNothing) {
   Open(UItypeEn::inGameView);
   TapAll({"PauseButton", "GiveUp", "Cancel"});

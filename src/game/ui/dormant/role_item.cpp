@@ -1,10 +1,17 @@
 #include "game/ui/dormant/role_item.h"
 
+#include "engine/base/clock.h"
 #include "engine/scene/reference.h"
 #include "game/core/profile/module_manager.h"
 #include "game/ui/shop/item_actions.h"
 
 namespace tarsk {
+
+namespace {
+
+constexpr float kTimerStart = 1;
+
+}  // namespace
 
 void RoleItem::DeclareFields(Fields& f) {
   f("btnUse", btnUse)("btnUnLock", btnUnLock)("txtTime", txtTime)("imgIcon", imgIcon);
@@ -34,6 +41,11 @@ void RoleItem::ShowUseButton() {
 void RoleItem::ShowUnLockButton() {
   btnUnLock->interactable = Profile().IsResOk(cfg->buyCost, false);
   btnUnLock->SetEnabled(btnUnLock->interactable);
+}
+
+void RoleItem::OnFrame() {
+  dt += DeltaTime();
+  if (dt >= kTimerStart) ShowUpgradeTime();
 }
 
 void RoleItem::ShowUpgradeTime() {

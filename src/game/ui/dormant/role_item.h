@@ -22,7 +22,7 @@ class RoleItem : public Form {
  private:
   void OnStart() override;
   void OnEnable() override { ListenWhileShown(EmEvent::ITEMSELECT, &RoleItem::ShowUseButton); }
-  void OnFrame() override { ShowUpgradeTime(); }
+  void OnFrame() override;
 
   void ShowUseButton();
   void ShowUnLockButton();
@@ -33,6 +33,8 @@ class RoleItem : public Form {
   void OnSelect();
 
   std::optional<BuyCostConfig> cfg;
+  // Seconds shown so far; the timer ticks once it has reached one.
+  float dt = 0;
 };
 
 }  // namespace tarsk

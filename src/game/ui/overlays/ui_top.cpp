@@ -32,6 +32,7 @@ void UINotice::SetText(const std::string& text, int posY) {
               .ScaleTo(object(), Vec3(1), kSettleSeconds)
               .Wait(kStaySeconds)
               .Vary(1, 0, kFadeSeconds, setAlpha)
+              .Wait(kFadeSeconds)
               .OnComplete([this] { Close(); });
 }
 

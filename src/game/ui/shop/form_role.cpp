@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/scene/reference.h"
 #include "game/core/lookups.h"
 #include "game/core/profile/module_manager.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kTaughtItem = 2;
 constexpr int kGoldForUpgradeLesson = 9000;
+constexpr float kTimerStart = 1;
 
 }  // namespace
 
@@ -48,6 +50,11 @@ void FormRole::OnDisable() {
   PagedForm::OnDisable();
   SetShown(std::exchange(curModel, nullptr), false);
   if (const auto models = UIModel::Ins()) models->ShowOnly(nullptr);
+}
+
+void FormRole::OnFrame() {
+  dt += DeltaTime();
+  if (dt >= kTimerStart) ShowUpgradeTime();
 }
 
 void FormRole::SetData(int type) {

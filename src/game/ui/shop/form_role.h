@@ -38,7 +38,7 @@ class FormRole : public PagedForm, public ActionSource {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnFrame() override { ShowUpgradeTime(); }
+  void OnFrame() override;
   void DrawPage() override { ShowDetail(*curCfglist.at(static_cast<size_t>(curIndex))); }
 
   void ShowItem(int id);
@@ -67,6 +67,8 @@ class FormRole : public PagedForm, public ActionSource {
   int curType = 0;
   OrderedMap<std::string, Handle<SceneObject>> modelMap;
   Handle<SceneObject> curModel;
+  // Seconds shown so far; the timer ticks once it has reached one.
+  float dt = 0;
 };
 
 }  // namespace tarsk
