@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "game/core/lookups.h"
+#include "game/skills/binder.h"
 #include "game/views/actor_parts.h"
 
 namespace tarsk::soak {
@@ -14,6 +15,7 @@ constexpr float kArenaRadius = 24;
 constexpr float kLongestDrag = 4;
 constexpr float kLongestStun = 10;
 constexpr float kLongestStrike = 20;
+constexpr float kLongestThrow = 3;
 constexpr float kLongestMatch = 65;
 // In real seconds, as time may stand still on such a screen.
 constexpr double kLongestWaitForAButton = 8;
@@ -81,6 +83,9 @@ void Inspector::InspectFighter(const GameEntity& fighter) {
   const bool ownsHook =
       fighter.actor().actorConfig->componentsDic.contains(ActorComponentType::Hook);
   Limit("without its hook", id, alive && ownsHook && !fighter.isHookCapacity(), kLongestDrag);
+  // A throw that never ends would refuse every later one without a word.
+  const CutSceneCustomBinder* thrown = AbilityTimeline(fighter, ActorAbility::NormalShoot);
+  Limit("throwing", id, thrown && thrown->isActive(), kLongestThrow);
 }
 
 void Inspector::Limit(std::string_view state, int actorId, bool holds, float seconds) {
