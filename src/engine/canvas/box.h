@@ -13,6 +13,11 @@ struct Box {
   bool Contains(Vec2 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
+  // Holds its left and bottom edges but not its right and top ones, so that neighbours never share
+  // a point and an empty box holds none.
+  bool HoldsHalfOpen(Vec2 p) const {
+    return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+  }
   Box Grown(float margin) const { return {min - margin, max + margin}; }
   // By left, top, right and bottom.
   Box Inset(const Vec4& by) const { return {min + Vec2(by[0], by[3]), max - Vec2(by[2], by[1])}; }

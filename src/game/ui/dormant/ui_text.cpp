@@ -156,20 +156,16 @@ void UIText::DrawUnderLine(const Painter& painter, const Box& box, const Color& 
   }
 }
 
-// A box holds its left and bottom edges but not its right and top ones, so that a link without
-// content, whose box has no size, is never clicked.
+// A link without content has a box of no size, which no click can hit.
 void UIText::OnPointerClick(const PointerEvent& pointer) {
   const Canvas* canvas = object().GetInParents<Canvas>();
   const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
   if (!isHaveHref() || !camera) return;
   const std::optional<Vec2> point = rect().ScreenToLocal(pointer.position, *camera);
   if (!point || !OnClickAction()) return;
-  const auto holds = [p = *point](const Box& box) {
-    return p.x >= box.min.x && p.x < box.max.x && p.y >= box.min.y && p.y < box.max.y;
-  };
   for (const HrefInfo& link : CalculateBoundBoxInfo()) {
     for (const Box& box : link.boxes) {
-      if (!holds(box)) continue;
+      if (!box.HoldsHalfOpen(*point)) continue;
       return OnClickAction()(fmt::format("{}_{}_{}", link.methodName, link.arg, link.content));
     }
   }
