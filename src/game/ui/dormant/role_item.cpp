@@ -1,17 +1,10 @@
 #include "game/ui/dormant/role_item.h"
 
-#include "engine/base/clock.h"
 #include "engine/scene/reference.h"
 #include "game/core/profile/module_manager.h"
 #include "game/ui/shop/item_actions.h"
 
 namespace tarsk {
-
-namespace {
-
-constexpr float kTimerStart = 1;
-
-}  // namespace
 
 void RoleItem::DeclareFields(Fields& f) {
   f("btnUse", btnUse)("btnUnLock", btnUnLock)("txtTime", txtTime)("imgIcon", imgIcon);
@@ -44,8 +37,7 @@ void RoleItem::ShowUnLockButton() {
 }
 
 void RoleItem::OnFrame() {
-  dt += DeltaTime();
-  if (dt >= kTimerStart) ShowUpgradeTime();
+  if (UpgradeTimerRuns(dt)) ShowUpgradeTime();
 }
 
 void RoleItem::ShowUpgradeTime() {

@@ -33,7 +33,7 @@ class RoleItem : public Form {
   void OnSelect();
 
   std::optional<BuyCostConfig> cfg;
-  // Seconds shown so far; the timer ticks once it has reached one.
+  // Seconds shown so far, for `UpgradeTimerRuns`.
   float dt = 0;
 };
 

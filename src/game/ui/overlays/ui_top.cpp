@@ -13,6 +13,8 @@ constexpr float kGrowSeconds = 0.25f;
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kStaySeconds = 1.2f;
 constexpr float kFadeSeconds = 0.5f;
+// A faded toast stays in place this long before it goes back to its pool.
+constexpr float kLingerSeconds = 0.5f;
 constexpr size_t kToastsKept = 2;
 
 }  // namespace
@@ -32,7 +34,7 @@ void UINotice::SetText(const std::string& text, int posY) {
               .ScaleTo(object(), Vec3(1), kSettleSeconds)
               .Wait(kStaySeconds)
               .Vary(1, 0, kFadeSeconds, setAlpha)
-              .Wait(kFadeSeconds)
+              .Wait(kLingerSeconds)
               .OnComplete([this] { Close(); });
 }
 

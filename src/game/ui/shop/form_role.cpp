@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/clock.h"
 #include "engine/scene/reference.h"
 #include "game/core/lookups.h"
 #include "game/core/profile/module_manager.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr int kTaughtItem = 2;
 constexpr int kGoldForUpgradeLesson = 9000;
-constexpr float kTimerStart = 1;
 
 }  // namespace
 
@@ -53,8 +51,7 @@ void FormRole::OnDisable() {
 }
 
 void FormRole::OnFrame() {
-  dt += DeltaTime();
-  if (dt >= kTimerStart) ShowUpgradeTime();
+  if (UpgradeTimerRuns(dt)) ShowUpgradeTime();
 }
 
 void FormRole::SetData(int type) {

@@ -67,7 +67,7 @@ class FormRole : public PagedForm, public ActionSource {
   int curType = 0;
   OrderedMap<std::string, Handle<SceneObject>> modelMap;
   Handle<SceneObject> curModel;
-  // Seconds shown so far; the timer ticks once it has reached one.
+  // Seconds shown so far, for `UpgradeTimerRuns`.
   float dt = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/clock.h"
 #include "game/core/lookups.h"
 #include "game/core/profile/module_manager.h"
 #include "game/ui/overlays/dialogs.h"
@@ -37,6 +38,12 @@ void UseItem(const BuyCostConfig& item) {
     }
   }
   Profile().TryUseItemInfo(item);
+}
+
+bool UpgradeTimerRuns(float& shownFor) {
+  constexpr float kTimerStart = 1;
+  shownFor += DeltaTime();
+  return shownFor >= kTimerStart;
 }
 
 }  // namespace tarsk

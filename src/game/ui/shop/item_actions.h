@@ -19,4 +19,8 @@ void OfferPurchase(const BuyCostConfig& item, const Tracked& asker, std::functio
 // Puts an owned item on the fighter, and stores the choice.
 void UseItem(const BuyCostConfig& item);
 
+// Adds this frame's time to `shownFor`, which is never reset, and answers whether the upgrade
+// timer is to be written: from the frame on which a second has been shown.
+bool UpgradeTimerRuns(float& shownFor);
+
 }  // namespace tarsk
