@@ -11,4 +11,6 @@ ContentError::ContentError(std::string_view file, std::string_view problem)
 
 void Fail(std::string_view message) { throw Error(std::string(message)); }
 
+void FailFatally(std::string_view message) { throw FatalError(std::string(message)); }
+
 }  // namespace engine

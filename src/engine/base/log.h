@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/base/error.h"
+
 namespace engine {
 
 enum class LogLevel { kMessage, kWarning, kError };
@@ -29,10 +31,13 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 // Runs one callback of many: what it throws is logged, so that the others still have their turn.
+// A FatalError goes on to the host.
 template <class Step>
 void RunLoggingErrors(Step&& step) {
   try {
     step();
+  } catch (const FatalError&) {
+    throw;
   } catch (const std::exception& error) {
     WriteLog(LogLevel::kError, error.what());
   }

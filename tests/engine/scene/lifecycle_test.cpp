@@ -88,6 +88,15 @@ TEST_F(Lifecycle, AWalkSurvivesCallbacksThatDestroyReactivateOrThrow) {
   EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("broken"));
 }
 
+TEST_F(Lifecycle, AFatalFaultEndsTheFrameAndReachesTheHost) {
+  Step();
+  journal.Take();
+  journal.reactions["a frame"] = [] { FailFatally("the profile cannot be read"); };
+  EXPECT_THROW(Step(), FatalError);
+  EXPECT_THAT(journal.Take(), ElementsAre("a frame"));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(Lifecycle, DelayedCallsFollowGameTimeAndEndWithTheirOwner) {
   std::vector<int> calls;
   auto& kept = a->Require<Witness>();
