@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/clock.h"
 #include "engine/scene/reference.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ void Button::DeclareFields(Fields& f) {
 void Button::Modify(CanvasState& state) const {
   if (!interactable) state.tint = state.tint * kDimmedTint;
   if (pressed_) state.tint = state.tint * kPressedTint;
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+  pressBeganAt_ = Service<Clock>().unscaledTime();
+  SetPressed(interactable);
 }
 
 void Button::OnPointerClick(const PointerEvent&) {

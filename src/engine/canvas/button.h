@@ -27,12 +27,14 @@ class Button : public CanvasModifier, public PointerHandler {
   void DeclareFields(Fields& f) override;
   void Modify(CanvasState& state) const override;
 
-  void OnPointerDown(const PointerEvent&) override { SetPressed(interactable); }
+  void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
   void OnCancel(const PointerEvent&) override { SetPressed(false); }
   void OnPointerClick(const PointerEvent&) override;
 
   bool pressed() const { return pressed_; }
+  // The unscaled time at which the press that is down, or the last one, began.
+  double pressBeganAt() const { return pressBeganAt_; }
 
   Signal<> onClick;
   bool interactable = true;
@@ -48,6 +50,7 @@ class Button : public CanvasModifier, public PointerHandler {
   void SetPressed(bool pressed);
 
   bool pressed_ = false;
+  double pressBeganAt_ = 0;
   Vec3 restingScale_{1};
 };
 

@@ -27,6 +27,7 @@ TEST_F(Guide, EveryLessonHasOnePictureAndIsTaughtOnce) {
     Open(UItypeEn::guideView, lesson.guideType);
     EXPECT_EQ(Read("Instruction"), lesson.instruction);
     EXPECT_EQ(place.childCount(), 1) << lesson.title;
+    Wait(kReadingSeconds);
     Tap("Confirm");
     Wait(0.6f);
     Teach(lesson.guideType);
@@ -38,6 +39,7 @@ TEST_F(Guide, EveryLessonHasOnePictureAndIsTaughtOnce) {
 TEST_F(Guide, FreezesAMatchUntilHalfASecondAfterItIsConfirmed) {
   Open(UItypeEn::inGameView);
   Teach(GuideType::move);
+  Wait(kReadingSeconds);
   Tap("Confirm");
   Wait(0.4f);
   EXPECT_EQ(TimeScale(), 0);
@@ -50,6 +52,7 @@ TEST_F(Guide, FreezesAMatchUntilHalfASecondAfterItIsConfirmed) {
 TEST_F(Guide, ClosingNeitherStartsAMatchNorEndsThePlayersPause) {
   World().generic().ReplaceGameStatue(GameStatues::GameEnd);
   Teach(GuideType::getmoreGold);
+  Wait(kReadingSeconds);
   Tap("Confirm");
   Wait(1);
   EXPECT_EQ(Status(), GameStatues::GameEnd);
@@ -57,6 +60,7 @@ TEST_F(Guide, ClosingNeitherStartsAMatchNorEndsThePlayersPause) {
   EventUtil::DispatchEvent(EmEvent::CLOSEUIVIWBYENUM, UItypeEn::LobbyView);
   Open(UItypeEn::inGameView);
   Teach(GuideType::move);
+  Wait(kReadingSeconds);
   TapAll({"Confirm", "PauseButton"});
   Wait(1);
   EXPECT_FALSE(Shows("Guide"));
@@ -67,6 +71,7 @@ TEST_F(Guide, ALessonThatComesWhileAnotherClosesStaysUpAndAMissingOneShowsNothin
   Teach(GuideType::rankReward);
   EXPECT_FALSE(Shows("Guide"));
   Teach(GuideType::getmoreGold);
+  Wait(kReadingSeconds);
   Tap("Confirm");
   Teach(GuideType::killEnemy);
   Wait(1);
@@ -85,12 +90,43 @@ TEST_F(Guide, AHighlightClicksItsControlIfThatIsEnabled) {
   EXPECT_LT(glm::distance(OnCanvas("Guide/Pointing/Target").position(), control.position()), 0.01f);
 
   control.Require<Button>().SetEnabled(false);
+  Wait(kReadingSeconds);
   Tap("Target");
   control.Require<Button>().SetEnabled(true);
   Tap("Target");
   EXPECT_TRUE(Shows("Shop"));
   EXPECT_TRUE(Profile().GetGuideFinish(GuideType::unlockItem));
 }
+
+// Frames a second, and the seconds between the two clicks.
+class DoubleClickOnPlay : public testing::TestWithParam<std::tuple<int, float>> {};
+
+TEST_P(DoubleClickOnPlay, LeavesTheFirstLessonUpUntilItCanBeRead) {
+  const auto [rate, gap] = GetParam();
+  const float frame = 1.0f / static_cast<float>(rate);
+  Playtest game({.tutorial = true});
+  game.EnterLobby();
+  const Vec2 play = game.PointOf("Play");
+
+  game.TapAt(play, frame);
+  game.Step(static_cast<int>(gap / frame), frame);
+  game.TapAt(play, frame);
+  game.Step(static_cast<int>(0.6f / frame), frame);
+  ASSERT_TRUE(game.Shows("Guide/Confirm"));
+  EXPECT_THAT(game.Read("Guide/Title"), testing::HasSubstr("Move"));
+  EXPECT_FALSE(Profile().GetGuideFinish(GuideType::move));
+
+  // The same place is the card's button, which now takes the tap of a player who has read it.
+  game.TapAt(play, frame);
+  game.Step(static_cast<int>(0.6f / frame), frame);
+  EXPECT_FALSE(game.Shows("Guide"));
+  EXPECT_TRUE(Profile().GetGuideFinish(GuideType::move));
+  EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, DoubleClickOnPlay,
+                         testing::Combine(testing::Values(30, 60, 144),
+                                          testing::Values(0.07f, 0.25f, 0.45f)));
 
 }  // namespace
 }  // namespace tarsk

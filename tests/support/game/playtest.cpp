@@ -51,7 +51,9 @@ void Playtest::EnterLobby() {
   Await("the lobby", [this] { return !Shows("Login"); });
   Step();
   for (const char* greeting : {"Guide/Confirm", "Offline/Confirm"}) {
-    if (Shows(greeting)) Tap(greeting);
+    if (!Shows(greeting)) continue;
+    Wait(kReadingSeconds);
+    Tap(greeting);
     Await("the end of the lesson", [this] { return !Shows("Guide"); });
   }
 }

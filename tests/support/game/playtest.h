@@ -16,6 +16,8 @@ namespace tarsk {
 class Playtest {
  public:
   static constexpr float kFrame = 1.0f / 60;
+  // How long a player looks at a lesson or a popup before tapping it; a lesson ignores a tap sooner.
+  static constexpr float kReadingSeconds = 0.6f;
 
   struct Options {
     uint64_t seed = 1;
@@ -51,6 +53,8 @@ class Playtest {
   bool Shows(std::string_view name) const;
   bool CanTap(std::string_view name) const;
   void Tap(std::string_view name);
+  // A press and a lift at a point, a frame of that length apart, and a frame after.
+  void TapAt(Vec2 point, float frameSeconds = kFrame);
   Vec2 PointOf(std::string_view name) const;
   // Where on the screen a tap would press a button.
   std::vector<Vec2> ReachableButtons() const;

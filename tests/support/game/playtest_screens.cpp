@@ -61,11 +61,12 @@ Vec2 Playtest::PointOf(std::string_view name) const {
   return *point;
 }
 
-void Playtest::Tap(std::string_view name) {
-  const Vec2 point = PointOf(name);
+void Playtest::Tap(std::string_view name) { TapAt(PointOf(name)); }
+
+void Playtest::TapAt(Vec2 point, float frameSeconds) {
   for (const PointerPhase phase : {PointerPhase::kDown, PointerPhase::kUp}) {
     Service<Input>().ReportPointer(phase, kTappingFinger, point);
-    Step();
+    Step(1, frameSeconds);
   }
 }
 

@@ -13,6 +13,9 @@ namespace tarsk {
 namespace {
 
 constexpr float kClosingSeconds = 0.5f;
+// A press that begins this soon after a card appears was meant for the screen before it: the second
+// click of a double click on "Play" lands on the card's button.
+constexpr double kUnseenSeconds = 0.5;
 constexpr Vec3 kFingerOffset{1, -2, 0};
 constexpr Vec3 kFingerPunch{1.2f, 1.2f, 1};
 constexpr float kFingerPunchSeconds = 1;
@@ -78,6 +81,7 @@ void FormGuideView::StartGuiding(GuideType step) {
   if (timeCountFlag) FinishStep();
   ClearStep();
   _nowGuideConfig = *record;
+  shownAt_ = Service<Clock>().unscaledTime();
   RecordStep(step, Stage::kShown);
   SetShown(normalForm, !record->touchFlag);
   SetShown(touchGuideNode, record->touchFlag);
@@ -134,7 +138,12 @@ void FormGuideView::FinishStep() {
   Profile().TrySaveData();
 }
 
+bool FormGuideView::TakesPressOn(const Handle<Button>& pressed) const {
+  return pressed && pressed->pressBeganAt() >= shownAt_ + kUnseenSeconds;
+}
+
 void FormGuideView::TouchGuiding() {
+  if (!TakesPressOn(touchGuideBtn)) return;
   const SceneObject* target = FindTouchTarget();
   const Button* button = target ? target->Get<Button>() : nullptr;
   if (!button || !button->enabled()) return;
@@ -143,6 +152,7 @@ void FormGuideView::TouchGuiding() {
 }
 
 void FormGuideView::ConfirmAndContinue() {
+  if (!TakesPressOn(touchConfirm)) return;
   SetShown(normalForm, false);
   timeCount = 0;
   timeCountFlag = true;

@@ -42,6 +42,8 @@ class FormGuideView : public Form {
   SceneObject* FindTouchTarget() const;
   void ClearStep();
   void FinishStep();
+  // Whether the press on that button began once the card had been up long enough to be read.
+  bool TakesPressOn(const Handle<Button>& pressed) const;
   void TouchGuiding();
   void ConfirmAndContinue();
 
@@ -51,6 +53,8 @@ class FormGuideView : public Form {
   // Whether the panel was confirmed, and the real seconds since.
   bool timeCountFlag = false;
   float timeCount = 0;
+  // The unscaled time at which the step shown was drawn.
+  double shownAt_ = 0;
 };
 
 // Opens the overlay for each requested step.
