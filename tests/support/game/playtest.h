@@ -16,7 +16,7 @@ namespace tarsk {
 class Playtest {
  public:
   static constexpr float kFrame = 1.0f / 60;
-  // How long a player looks at a lesson or a popup before tapping it; a lesson ignores a tap sooner.
+  // How long a player looks at a lesson or a popup before tapping it: a lesson ignores one sooner.
   static constexpr float kReadingSeconds = 0.6f;
 
   struct Options {
