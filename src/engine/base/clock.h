@@ -14,12 +14,17 @@ class Clock {
   // A longer stall counts as a frame of this length.
   static constexpr float kLongestFrame = 0.1f;
 
+  // Real time moves on at once; game time only with AdvanceGameTime.
   void BeginFrame(float realSeconds) {
     unscaledDeltaTime_ = std::clamp(realSeconds, 0.0f, kLongestFrame);
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
     unscaledTime_ += unscaledDeltaTime_;
-    time_ += deltaTime_;
     ++frame_;
+  }
+  // Game time moves on by the frame, at the scale that the frame's input left: a tap that pauses
+  // stops the very frame it comes in, so that nothing it shows moves on under the pause.
+  void AdvanceGameTime() {
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
   }
 
   float deltaTime() const { return deltaTime_; }
@@ -29,7 +34,7 @@ class Clock {
   uint64_t frame() const { return frame_; }
 
   float timeScale() const { return timeScale_; }
-  // Takes effect on deltaTime() with the next frame.
+  // Takes effect on deltaTime() with the next frame, or with this one while its input is handled.
   void SetTimeScale(float scale) { timeScale_ = std::max(scale, 0.0f); }
 
  private:

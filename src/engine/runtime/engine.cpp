@@ -69,6 +69,7 @@ void Engine::Frame(float realSeconds) {
   Service<Clock>().BeginFrame(realSeconds);
   Service<Input>().BeginFrame();
   Service<PointerRouter>().Deliver();
+  Service<Clock>().AdvanceGameTime();
 
   Service<PhysicsWorld>().Advance(DeltaTime());
   scene.RunStarts();

@@ -2,6 +2,7 @@
 #include "engine/render/line_renderer.h"
 #include "fight.h"
 #include "game/battle/actors/body_assembly.h"
+#include "game/core/events/event_util.h"
 #include "game/views/hud_view.h"
 
 namespace tarsk {
@@ -161,6 +162,39 @@ TEST_P(Hook, OneThatDiesOnItSlipsOffAndStaysOutOfEveryonesWay) {
   EXPECT_FALSE(fight.WaitUntil([&] { return fight.player().hasMeleeAttackStatus(); }, 1.5f));
   EXPECT_GT(PlaceOf(fight.player()).z, grave.z + 1);
   EXPECT_EQ(PlaceOf(prey), grave);
+}
+
+TEST_P(Hook, NobodyMovesUnderThePauseScreenWhetherCaughtOrHolding) {
+  GameEntity& player = fight.player();
+  const GameEntity& rival = fight.SpawnDummy(Fight::kRival, {0, 0, 4.5f});
+  const GameEntity& prey = fight.SpawnDummy(Fight::kMinion, {4, 0, 0});
+  EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::inGameView);
+  const auto places = [] {
+    std::vector<Vec3> places;
+    for (GameEntity& actor : World().game().GetEntities(GameMatcher::Actor())) {
+      places.push_back(PlaceOf(actor));
+    }
+    return places;
+  };
+  const auto pauseAndWatch = [&](const char* scene) {
+    fight.game.Tap("PauseButton");
+    ASSERT_TRUE(fight.game.Shows("Resume")) << scene;
+    const std::vector<Vec3> before = places();
+    fight.Wait(3);
+    EXPECT_EQ(places(), before) << scene;
+    fight.game.Tap("Resume");
+  };
+
+  fight.Flick({1, 0});
+  ASSERT_TRUE(fight.WaitUntil([&] { return prey.hasBeHooked(); }));
+  fight.Step(2);
+  pauseAndWatch("holding");
+  ASSERT_TRUE(ComesHome());
+
+  Throw(rival);
+  ASSERT_TRUE(fight.WaitUntil([&] { return player.hasBeHooked(); }));
+  fight.Step(2);
+  pauseAndWatch("caught");
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ class ProfileTest : public testing::Test, public Tracked, public IAccount, publi
   }
   void Tick(int seconds) {
     Service<Clock>().BeginFrame(Clock::kLongestFrame);
+    Service<Clock>().AdvanceGameTime();
     for (int i = 0; i < seconds * 10; ++i) modules->OnUpdate();
   }
   std::string Folder() const { return Service<Application>().writableFolder; }

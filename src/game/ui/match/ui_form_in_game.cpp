@@ -81,7 +81,7 @@ void FormSuspend::OnEnable() {
   ListenWhileShown(EmEvent::CLOSEUIVIWBYENUM, &FormSuspend::OnCloseUIView);
 }
 
-// Time stops only with the frame after the tap, so a match can still end under this screen.
+// What was under way when the tap came is still handled beneath this screen: a match can end there.
 void FormSuspend::OnCloseUIView(const EventArgs& args) {
   const UItypeEn* view = args.Find<UItypeEn>(0);
   if (view && *view == UItypeEn::inGameView) ResumeGame();
