@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "engine/base/files.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/disk.h"
 #include "game/app/game_entry.h"
-#include "engine/scene/scene.h"
 #include "game/core/loading/asset_statics.h"
 #include "game/core/loading/scene_configs.h"
 #include "game/core/lookups.h"
