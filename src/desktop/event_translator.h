@@ -16,7 +16,7 @@ class EventTranslator {
 
   // Minimised, or out of focus.
   bool paused() const { return minimised_ || unfocused_; }
-  // The window was closed, or the process got SIGINT or SIGTERM.
+  // The window was closed.
   bool quitRequested() const { return quitRequested_; }
 
  private:

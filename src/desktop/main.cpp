@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "desktop/device.h"
 #include "desktop/main_loop.h"
+#include "desktop/message_box.h"
 #include "desktop/services/local_services.h"
 #include "engine/audio/sound_manager.h"
 #include "game/app/game.h"
@@ -15,6 +18,7 @@ constexpr char kDataFolder[] = "tarsk";
 constexpr std::string_view kIcon = "Pictures/WindowIcon.svg";
 
 void Play() {
+  QuitSignal quitSignal;
   Window window(kTitle);
   EngineSettings settings = Game::DefaultSettings();
   DescribeDevice(settings, kDataFolder);
@@ -23,7 +27,7 @@ void Play() {
   Game game(std::move(settings), LocalServices());
   window.SetIcon(*Service<ContentLibrary>().Load<Picture>(kIcon));
   Service<SoundManager>().SetSpeaker(OpenSpeaker());
-  RunMainLoop(game.engine(), window);
+  RunMainLoop(game.engine(), window, quitSignal);
 }
 
 }  // namespace
@@ -35,7 +39,9 @@ int main(int argumentCount, char**) {
     tarsk::Play();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s cannot run: %s\n", tarsk::kTitle, error.what());
+    const std::string message = fmt::format("{} cannot run: {}", tarsk::kTitle, error.what());
+    std::fprintf(stderr, "%s\n", message.c_str());
+    tarsk::ShowMessageBox(tarsk::kTitle, message);
     return EXIT_FAILURE;
   }
 }

@@ -21,10 +21,12 @@ FramePacer::Time Now() { return std::chrono::steady_clock::now(); }
 
 class MainLoop {
  public:
-  MainLoop(engine::Engine& engine, Window& window) : engine_(engine), window_(window) {}
+  MainLoop(engine::Engine& engine, Window& window, QuitSignal& quitSignal)
+      : engine_(engine), window_(window), quitSignal_(quitSignal) {}
 
   void Run() {
-    while (!events_.quitRequested() && !application_.quitRequested) {
+    quitSignal_.FramesBegin();
+    while (!events_.quitRequested() && !application_.quitRequested && !quitSignal_.received()) {
       const bool hadEvents = ReadEvents();
       const float seconds = pacer_.BeginFrame(Now());
       if (!events_.paused()) engine_.Frame(seconds);
@@ -55,6 +57,7 @@ class MainLoop {
 
   engine::Engine& engine_;
   Window& window_;
+  QuitSignal& quitSignal_;
   Application& application_ = Service<Application>();
   EventTranslator events_{Service<Input>()};
   engine::Renderer renderer_;
@@ -64,9 +67,9 @@ class MainLoop {
 }  // namespace
 
 // The game gets to save even when the loop ends in an error.
-void RunMainLoop(engine::Engine& engine, Window& window) {
+void RunMainLoop(engine::Engine& engine, Window& window, QuitSignal& quitSignal) {
   try {
-    MainLoop(engine, window).Run();
+    MainLoop(engine, window, quitSignal).Run();
   } catch (...) {
     engine.NotifyQuit();
     throw;

@@ -49,6 +49,8 @@ Window::Window(const char* title) : native_(std::make_unique<Native>()) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A QuitSignal handles them, also while a frame runs.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailBecause("there is no display to open a window on");
   if (IsUnwantedDriver(SDL_GetCurrentVideoDriver())) {
     engine::Fail("there is no display to open a window on");

@@ -1,8 +1,13 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include "desktop/event_translator.h"
 #include "desktop/frame_pacer.h"
+#include "desktop/quit_watchdog.h"
 
 namespace tarsk {
 namespace {
@@ -58,6 +63,47 @@ TEST(FramePacer, KeepsItsBeatThroughLateWakingButDoesNotHurryAfterAStall) {
   EXPECT_EQ(pacer.EndFrame(start + 500ms, 50), start + 500ms);
   EXPECT_EQ(pacer.EndFrame(start + 505ms, 50), start + 520ms);
   EXPECT_EQ(pacer.EndFrame(start + 525ms, 0), start + 525ms);
+}
+
+struct Watchdog : testing::Test {
+  static constexpr auto kPatience = 100ms;
+  using Clock = std::chrono::steady_clock;
+
+  // Says when the watchdog ended the process, if it did while `run` ran or just after.
+  std::optional<Clock::duration> EndedAfter(const std::function<void(QuitWatchdog&)>& run) {
+    std::atomic<Clock::time_point> ended{};
+    const Clock::time_point start = Clock::now();
+    {
+      QuitWatchdog watchdog(kPatience, [&] { ended = Clock::now(); });
+      run(watchdog);
+    }
+    std::this_thread::sleep_for(kPatience * 2);
+    if (ended.load() == Clock::time_point()) return std::nullopt;
+    return ended.load() - start;
+  }
+};
+
+TEST_F(Watchdog, EndsTheProcessWhenAQuitDuringTheFramesIsNotCarriedOutInTime) {
+  const auto ended = EndedAfter([](QuitWatchdog& watchdog) {
+    watchdog.FramesBegin();
+    std::this_thread::sleep_for(kPatience);
+    watchdog.QuitRequested();
+    std::this_thread::sleep_for(kPatience * 10);
+  });
+  ASSERT_TRUE(ended.has_value());
+  EXPECT_GE(*ended, kPatience * 2);
+  EXPECT_LT(*ended, kPatience * 10);
+}
+
+TEST_F(Watchdog, CountsFromTheFramesForAQuitBeforeThemAndEndsNothingOnceTheQuitIsDone) {
+  const auto ended = EndedAfter([](QuitWatchdog& watchdog) {
+    watchdog.QuitRequested();
+    std::this_thread::sleep_for(kPatience * 2);
+    watchdog.FramesBegin();
+    std::this_thread::sleep_for(kPatience / 2);
+  });
+  EXPECT_FALSE(ended.has_value());
+  EXPECT_FALSE(EndedAfter([](QuitWatchdog&) { std::this_thread::sleep_for(kPatience * 2); }));
 }
 
 }  // namespace

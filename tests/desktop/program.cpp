@@ -50,10 +50,10 @@ void Process::Reap(int options) {
 }
 
 void Program::Start(const std::string& environment) {
-  process.emplace(
-      fmt::format("cd / && exec env -i XDG_DATA_HOME='{0}' XDG_RUNTIME_DIR='{0}' "
-                  "SDL_AUDIODRIVER=none {1} '{2}' >'{0}/output' 2>&1",
-                  home.path(), environment, executable));
+  process.emplace(fmt::format(
+      "cd / && exec env -i XDG_DATA_HOME='{0}' XDG_RUNTIME_DIR='{0}' "
+      "SDL_AUDIODRIVER=none {1} {2} '{3}' >'{0}/output' 2>&1",
+      home.path(), showsMessageBoxes ? "" : "TARSK_NO_MESSAGE_BOXES=1", environment, executable));
 }
 
 bool Program::WaitUntil(const std::function<bool()>& condition) {

@@ -41,6 +41,8 @@ struct Program : testing::Test {
 
   engine::TemporaryFolder home;
   std::string executable = engine::ExecutableFolder() + "/tarsk";
+  // A box that nobody closes would keep the program waiting.
+  bool showsMessageBoxes = false;
   std::optional<Process> process;
 };
 

@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
+#include <thread>
 
 #include "engine/base/text.h"
 #include "game/core/profile/module_manager.h"
@@ -11,6 +15,7 @@ namespace tarsk {
 namespace {
 
 constexpr Vec2 kWindow{540, 960};
+constexpr std::chrono::milliseconds kFramesToReachThePipe{500};
 
 // The program in a window of an X server of its own, which has no window manager.
 struct InAWindow : Program {
@@ -43,8 +48,25 @@ struct InAWindow : Program {
     });
   }
 
+  // Runs xdotool on the window of the program, whose title is its name.
+  int OnTheWindow(const std::string& commands) {
+    return Process(fmt::format("exec env {} xdotool search --name '^Tarsk$' {} >/dev/null 2>&1",
+                               display, commands))
+        .ExitCode();
+  }
+
   std::optional<Process> server;
   std::string display;
+};
+
+// Without its content the program cannot start.
+struct WithoutContent : InAWindow {
+  void SetUp() override {
+    std::filesystem::copy_file(executable, home / "stray");
+    executable = home / "stray";
+    showsMessageBoxes = true;
+    InAWindow::SetUp();
+  }
 };
 
 TEST_F(InAWindow, TheMouseLeadsIntoAMatchAndClosingSavesWhatWasLearnt) {
@@ -78,6 +100,40 @@ TEST_F(InAWindow, TheMouseLeadsIntoAMatchAndClosingSavesWhatWasLearnt) {
   EXPECT_FALSE(Profile().GetGuideFinish(GuideType::getmoreGold));
   EXPECT_GT(Profile().GetResData(EmRes::LogOutTime), 0);
   EXPECT_THAT(next.Errors(), testing::IsEmpty());
+}
+
+TEST_F(WithoutContent, ThePlayerIsToldInABoxAsWellWhichEndsTheProgramWhenClosed) {
+  ASSERT_TRUE(WaitUntil([this] { return OnTheWindow("") == 0; })) << Output();
+  EXPECT_THAT(Output(), testing::StartsWith("Tarsk cannot run: Scenes/Main.scene.json"));
+  EXPECT_EQ(OnTheWindow("windowfocus --sync %1 key Return"), 0);
+  EXPECT_EQ(process->ExitCode(), 1);
+}
+
+TEST_F(InAWindow, ASignalEndsTheGameWithinASecondThoughItsFrameNeverEnds) {
+  Playtest twin(
+      {.adjust = [](EngineSettings& settings) { settings.application.screenSize = kWindow; }});
+  twin.Step();
+  const glm::ivec2 start = twin.PointOf("Start");
+  // The second data file is copied by way of a pipe that nobody reads, whichever name the copy
+  // writes first, so that the frame which copies it never ends. That frame comes a few after the
+  // first file appears.
+  const std::string folder = home / "tarsk/Assets/ActorInfo";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"Minion2.bytes", "Minion2.bytes.new"}) {
+    ASSERT_EQ(mkfifo((folder + "/" + name).c_str(), S_IRUSR | S_IWUSR), 0);
+  }
+  ASSERT_TRUE(WaitUntil([&] {
+    OnTheWindow(fmt::format("mousemove --window %1 {} {} click --window 0 1", start.x,
+                            static_cast<int>(kWindow.y) - start.y));
+    return FileExists(folder + "/Minion1.bytes");
+  })) << Output();
+  std::this_thread::sleep_for(kFramesToReachThePipe);
+
+  const auto signalled = std::chrono::steady_clock::now();
+  process->Signal(SIGTERM);
+  EXPECT_EQ(process->ExitCode(), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::milliseconds(1500));
+  EXPECT_THAT(Output(), testing::HasSubstr("quits without saving"));
 }
 
 }  // namespace

@@ -66,7 +66,14 @@ void DataFileCopy::Copy(const std::string& listed) const {
 
   const std::string original = AssetStatics::byteOutPath() + "/" + file;
   if (source_ == Source::kOptionalFolder) LogMessage("{}", original);
-  FileUtil::WriteAllBytes(AssetStatics::bytesLoadPath() + "/" + file, ReadFile(original));
+  const std::string bytes = ReadFile(original);
+  try {
+    FileUtil::WriteAllBytes(AssetStatics::bytesLoadPath() + "/" + file, bytes);
+  } catch (const Error& error) {
+    LazyService<UncopiedDataFiles>().files.insert(file);
+    return LogWarning("{} is read where it was shipped, since it cannot be copied: {}", file,
+                      error.what());
+  }
   if (source_ != Source::kFolder) {
     LogMessage("复制 {} DONE.", source_ == Source::kList ? listed : original);
   }

@@ -9,7 +9,9 @@
 namespace tarsk {
 
 // A routine that copies the shipped data files into the writable folder, one a frame, over
-// whatever is there. A file that fails is logged and passed over; `done` is called exactly once.
+// whatever is there. A file that cannot be read is logged and passed over. One that cannot be
+// written is left as it was, and is read where it was shipped, with a warning. `done` is called
+// exactly once.
 class DataFileCopy {
  public:
   enum class Source {

@@ -4,6 +4,8 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/services.h"
+#include "engine/storage/disk.h"
 #include "game/core/dormant/sha1.h"
 #include "game/world/fwd.h"
 
@@ -17,17 +19,17 @@ void FileUtil::CheckDirectory(const std::string& path) {
 }
 
 void FileUtil::WriteAllBytes(const std::string& path, std::string_view bytes) {
-  WriteFile(path, bytes);
+  LazyService<Disk>().ReplaceFile(path, bytes);
 }
 
 void FileUtil::WriteAllText(const std::string& path, std::string_view text) {
-  WriteFile(path, text);
+  WriteAllBytes(path, text);
 }
 
 void FileUtil::WriteAllLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  WriteFile(path, text);
+  WriteAllBytes(path, text);
 }
 
 std::string FileUtil::GetHashFromFile(const std::string& path) {

@@ -6,8 +6,9 @@
 
 namespace tarsk {
 
-// Paths are full ones. Writing makes missing folders, replaces any file there, and raises an Error
-// that names the file when it fails.
+// Paths are full ones. Writing makes missing folders and replaces any file there through the
+// running game's Disk, under a temporary name first, so that a failure leaves the old file or none
+// but never a part of one. It raises an Error that names the file and the step when it fails.
 struct FileUtil {
   // Makes the folder that the file at `path` lies in.
   static void CheckDirectory(const std::string& path);

@@ -9,8 +9,12 @@
 namespace tarsk {
 namespace {
 
+using testing::Contains;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr int kRival1 = 2;
 
 // Notes the milestones of a boot as they pass.
 class BootWitness : public Tracked {
@@ -71,12 +75,30 @@ TEST(Boot, AProfileThatIsChangedPausedAndKilledComesBackTheSame) {
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-TEST(Boot, ABrokenConfigurationAssetIsReportedByNameAndNoProfileLoads) {
-  Playtest game(
-      {.content = {{"Config/Rank/AllRankRewardCfg.asset.json",
-                    R"({"type": "AllRankRewardCfg", "allRankRewardCfg": [{"Stars": 3}]})"}}});
-  EXPECT_THROW(game.LogIn(), Error);
-  EXPECT_THAT(game.Errors(), ElementsAre(testing::ContainsRegex("AllRankRewardCfg.asset.*Stars")));
+// The start cannot go on without any of its tables, so it stops rather than wait for ever.
+TEST(Boot, AStartUpTableThatDoesNotParseStopsTheStartNamingTheFileAndThePlace) {
+  const std::pair<const char*, const char*> tables[] = {
+      {"Config/Rank/AllRankRewardCfg.asset.json",
+       R"({"type": "AllRankRewardCfg", "allRankRewardCfg": [{"Stars": 3}]})"},
+      {"Config/ControllerConfig.asset.json", "{\n  \"type\": \"GameControllerConfig\",\n  ]"},
+  };
+  const char* places[] = {R"(AllRankRewardCfg\.asset\.json: .*\$\.allRankRewardCfg\[0\]\.Stars)",
+                          R"(ControllerConfig\.asset\.json: .*line 3)"};
+  for (size_t i = 0; i < std::size(tables); ++i) {
+    Playtest game({.content = {tables[i]}});
+    EXPECT_THAT([&] { game.LogIn(); },
+                testing::ThrowsMessage<FatalError>(testing::ContainsRegex(places[i])));
+    EXPECT_EQ(FindProfile(), nullptr);
+  }
+}
+
+TEST(Boot, ABrokenActorConfigurationLeavesThatActorOutAndSaysWhy) {
+  Playtest game({.content = {{"Config/ActorConfigs/Rival1.asset.json", "{\"type\": "}}});
+  game.EnterLobby();
+  EXPECT_FALSE(Config().actorConfigs.contains(kRival1));
+  EXPECT_TRUE(Config().actorInfos.contains(ActorInfo::kPlayerConfigId));
+  EXPECT_THAT(game.log.messages, Contains("Load Asset Error"));
+  EXPECT_THAT(game.Errors(), ElementsAre(ContainsRegex("Rival1.asset.json: .*line 1")));
 }
 
 }  // namespace

@@ -84,12 +84,15 @@ void PlayOn(Playtest& game) {
   game.Quit();
 }
 
-// The driver gives up with an Error as well, where damage leaves the player no way on.
+// The driver gives up with an Error as well, where damage leaves the player no way on, and a
+// start-up table that cannot be read stops the game.
 void AllowingAnError(const std::function<void()>& attempt) {
   try {
     attempt();
   } catch (const Error& error) {
     fmt::print(stderr, "  refused: {}\n", Split(error.what(), '\n').front());
+  } catch (const FatalError& error) {
+    fmt::print(stderr, "  stopped: {}\n", error.what());
   }
 }
 

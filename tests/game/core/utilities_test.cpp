@@ -97,6 +97,7 @@ TEST(SerializationUtil, ActorsShareNothingWithTheirDescription) {
 }
 
 TEST(FileUtil, HashesWhatItWroteIntoNewFolders) {
+  const TestEngine test;
   const TemporaryFolder folder;
   const std::string path = folder / "a/b/c";
   EXPECT_EQ(FileUtil::GetHashFromFile(path), "null");

@@ -79,7 +79,7 @@ void AssetsLoadFlow::LoadBattleAssets() {
 }
 
 void AssetsLoadFlow::LoadAssetFromActorInfo(const std::string& file) {
-  const auto info = ReadDescription(AssetStatics::bytesLoadPath() + "/" + file);
+  const auto info = ReadDescription(AssetStatics::DataFile(file));
   if (!info) return;
 
   GameConfigComponent& config = game().gameConfig();

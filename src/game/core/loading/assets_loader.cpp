@@ -5,6 +5,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/scene/scene.h"
 #include "game/core/debug_helper.h"
+#include "game/core/loading/assets_util.h"
 #include "game/core/lookups.h"
 #include "game/core/timer_systems.h"
 
@@ -44,12 +45,14 @@ void AssetsLoader::Await(AssetsEntity& request, const Operation& handle) {
   ReplaceCache(request.assetLoadTrigger(), handle);
 }
 
+// Without one of its configuration assets the start would wait for ever, so it stops instead.
 void AssetsLoader::OnLoaded(AssetsEntity& request, const Operation& handle) {
+  const AssetLoadTrigger& trigger = request.assetLoadTrigger();
   if (!handle->succeeded()) {
+    if (AssetsUtil::IsPreloadPending(trigger.address)) FailFatally(handle->error);
     return DebugHelper::Log("Load Asset Error", std::make_exception_ptr(Error(handle->error)));
   }
 
-  const AssetLoadTrigger& trigger = request.assetLoadTrigger();
   if (SceneObject* object = handle->instance.get()) {
     object->SetActive(false);
     if (SceneObject* root = RootOf(trigger.assetsGroup)) object->SetParent(root);

@@ -33,4 +33,8 @@ void AssetsUtil::OnPreloadOne(std::string_view address) {
   if (pending.erase(address) && pending.empty()) EventUtil::DispatchEvent(EmEvent::CONFIG_COMPLETE);
 }
 
+bool AssetsUtil::IsPreloadPending(std::string_view address) {
+  return LazyService<PendingPreloads>().preLoadMap.contains(address);
+}
+
 }  // namespace tarsk

@@ -15,6 +15,8 @@ struct AssetsUtil {
   // Requests configuration assets. "CONFIG_COMPLETE" fires when OnPreloadOne has been told of each.
   static void AddPreLoad(std::span<const std::string_view> addresses);
   static void OnPreloadOne(std::string_view address);
+  // Whether the address is a configuration asset that has not been handled yet.
+  static bool IsPreloadPending(std::string_view address);
 };
 
 }  // namespace tarsk
