@@ -72,9 +72,11 @@ void RunMainLoop(engine::Engine& engine, Window& window, QuitSignal& quitSignal)
     MainLoop(engine, window, quitSignal).Run();
   } catch (...) {
     engine.NotifyQuit();
+    quitSignal.Saved();
     throw;
   }
   engine.NotifyQuit();
+  quitSignal.Saved();
 }
 
 }  // namespace tarsk

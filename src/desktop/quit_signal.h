@@ -21,6 +21,7 @@ class QuitSignal {
 
   bool received() const;
   void FramesBegin() { watchdog_.FramesBegin(); }
+  void Saved() { watchdog_.StandDown(); }
 
  private:
   QuitWatchdog watchdog_;

@@ -23,6 +23,8 @@ class QuitWatchdog {
   void FramesBegin();
   // Safe in a signal handler.
   void QuitRequested();
+  // The game has saved, so what is left of the quit cannot lose anything.
+  void StandDown() { sem_post(&finished_); }
 
  private:
   void Watch();

@@ -95,7 +95,7 @@ TEST_F(Watchdog, EndsTheProcessWhenAQuitDuringTheFramesIsNotCarriedOutInTime) {
   EXPECT_LT(*ended, kPatience * 10);
 }
 
-TEST_F(Watchdog, CountsFromTheFramesForAQuitBeforeThemAndEndsNothingOnceTheQuitIsDone) {
+TEST_F(Watchdog, CountsFromTheFramesForAQuitBeforeThemAndEndsNothingOnceTheGameHasSaved) {
   const auto ended = EndedAfter([](QuitWatchdog& watchdog) {
     watchdog.QuitRequested();
     std::this_thread::sleep_for(kPatience * 2);
@@ -104,6 +104,12 @@ TEST_F(Watchdog, CountsFromTheFramesForAQuitBeforeThemAndEndsNothingOnceTheQuitI
   });
   EXPECT_FALSE(ended.has_value());
   EXPECT_FALSE(EndedAfter([](QuitWatchdog&) { std::this_thread::sleep_for(kPatience * 2); }));
+  EXPECT_FALSE(EndedAfter([](QuitWatchdog& watchdog) {
+    watchdog.FramesBegin();
+    watchdog.QuitRequested();
+    watchdog.StandDown();
+    std::this_thread::sleep_for(kPatience * 3);
+  }));
 }
 
 }  // namespace
