@@ -177,7 +177,8 @@ void MeasureFirstPurchase(int players) {
     fmt::print("\n");
   };
   report("matches_to_first_purchase", [](float m) { return m; });
-  report(fmt::format("first_purchase_within_{}", kMatchesToAPurchase), [](float m) { return m <= kMatchesToAPurchase ? 1.0f : 0.0f; });
+  report(fmt::format("first_purchase_within_{}", kMatchesToAPurchase),
+         [](float m) { return m <= kMatchesToAPurchase ? 1.0f : 0.0f; });
 }
 
 }  // namespace

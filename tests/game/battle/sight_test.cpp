@@ -23,8 +23,8 @@ TEST(Sight, OfAPersonHoldsOnlyWhatTheScreenShows) {
 
   const auto placeNear = [](const Vec3& place) {
     return Field(&Sight::Fighter::place, testing::Truly([=](const Vec3& seen) {
-                   return glm::distance(seen, place) < 0.5f;
-                 }));
+      return glm::distance(seen, place) < 0.5f;
+    }));
   };
   EXPECT_THAT(Sight::Take(fight.player(), true).fighters, ElementsAre(placeNear(near)));
   EXPECT_THAT(Sight::Take(fight.player(), false).fighters,
