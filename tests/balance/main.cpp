@@ -1,4 +1,5 @@
-// Has the bot play seeded matches, and prints one `name value` line a figure.
+// Has the sharp bot and a person-like one play the same seeded matches, and prints one
+// `name sharp person` line a figure.
 // Usage: tarsk_balance [MATCHES [SETTING...]]
 #include <fmt/core.h>
 
@@ -19,6 +20,10 @@ constexpr int kFortune = 100'000;
 constexpr float kEarlySeconds = 15;
 constexpr float kFirstBlowSeconds = 8;
 constexpr int kLongestCareer = 20;
+// A new player should afford something within this many matches.
+constexpr int kMatchesToAPurchase = 3;
+
+constexpr std::array kPlayers{Bot::kSharp, Bot::kPerson};
 
 struct Setting {
   std::string name;
@@ -76,11 +81,11 @@ void Equip(Playtest& game, const Setting& setting) {
   game.Reboot();
 }
 
-Match Play(const Setting& setting, int seed) {
+Match Play(const Setting& setting, int seed, Bot::Habits habits) {
   Playtest game({.seed = static_cast<uint64_t>(seed)});
   Equip(game, setting);
   game.EnterLobby();
-  Bot bot(game, seed);
+  Bot bot(game, seed, habits);
   bot.keepsHandsOff = setting.keepsHandsOff;
   bot.StartMatch();
   Match match;
@@ -93,18 +98,26 @@ Match Play(const Setting& setting, int seed) {
 }
 
 void Measure(const Setting& setting, int count) {
-  std::vector<Match> matches;
-  for (int seed = 1; seed <= count; ++seed) matches.push_back(Play(setting, seed));
+  std::array<std::vector<Match>, kPlayers.size()> matches;
+  for (size_t player = 0; player < kPlayers.size(); ++player) {
+    for (int seed = 1; seed <= count; ++seed) {
+      matches[player].push_back(Play(setting, seed, kPlayers[player]));
+    }
+  }
 
   const auto report = [&](std::string_view figure, const auto& valueOf) {
-    std::vector<float> values;
-    for (const Match& match : matches) values.push_back(static_cast<float>(valueOf(match)));
-    std::ranges::sort(values);
-    float value = std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(count);
-    if (figure.ends_with("_least")) value = values.front();
-    if (figure.ends_with("_median")) value = values[values.size() / 2];
-    if (figure.ends_with("_most")) value = values.back();
-    fmt::print("{}.{} {:.3g}\n", setting.name, figure, value);
+    fmt::print("{}.{}", setting.name, figure);
+    for (const std::vector<Match>& played : matches) {
+      std::vector<float> values;
+      for (const Match& match : played) values.push_back(static_cast<float>(valueOf(match)));
+      std::ranges::sort(values);
+      float value = std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(count);
+      if (figure.ends_with("_least")) value = values.front();
+      if (figure.ends_with("_median")) value = values[values.size() / 2];
+      if (figure.ends_with("_most")) value = values.back();
+      fmt::print(" {:.3g}", value);
+    }
+    fmt::print("\n");
   };
   const auto field = [](auto member) { return [=](const Match& m) { return m.record.*member; }; };
   const auto moment = [](auto member) {
@@ -115,6 +128,7 @@ void Measure(const Setting& setting, int count) {
   report("health_at_15s", [](const Match& m) { return m.earlyHealth; });
   report("seconds", field(&MatchRecord::seconds));
   for (const char* name : {"gold", "gold_median"}) report(name, field(&MatchRecord::health));
+  report("with_gold", [](const Match& m) { return m.record.health > 0; });
   for (const char* name : {"kills", "kills_least"}) report(name, field(&MatchRecord::kills));
   report("foe_in_range_s_most", moment(&MatchRecord::firstFoeInRange));
   for (const char* name : {"first_blow_s", "first_blow_s_most"}) {
@@ -140,16 +154,31 @@ bool CanAffordSomething() {
   return profile.IsResOk(Config().UpdateCostConfigMap.Find(1)->updateCost, false);
 }
 
-// New players who watch no video, and claim no rank's reward.
+// New profiles, which watch no video and claim no rank's reward, play until they can buy.
 void MeasureFirstPurchase(int players) {
-  int matches = 0;
-  for (int seed = 1; seed <= players; ++seed) {
-    Playtest game({.seed = static_cast<uint64_t>(seed), .tutorial = true});
-    game.EnterLobby();
-    Bot bot(game, seed);
-    for (int i = 0; i < kLongestCareer && !CanAffordSomething(); ++i, ++matches) bot.PlayMatch();
+  std::array<std::vector<float>, kPlayers.size()> careers;
+  for (size_t player = 0; player < kPlayers.size(); ++player) {
+    for (int seed = 1; seed <= players; ++seed) {
+      Playtest game({.seed = static_cast<uint64_t>(seed), .tutorial = true});
+      game.EnterLobby();
+      Bot bot(game, seed, kPlayers[player]);
+      int matches = 0;
+      for (; matches < kLongestCareer && !CanAffordSomething(); ++matches) bot.PlayMatch();
+      careers[player].push_back(static_cast<float>(matches));
+    }
   }
-  fmt::print("career.matches_to_first_purchase {:.3g}\n", static_cast<float>(matches) / players);
+  const auto report = [&](std::string_view figure, const auto& valueOf) {
+    fmt::print("career.{}", figure);
+    for (const std::vector<float>& played : careers) {
+      const float sum = std::accumulate(played.begin(), played.end(), 0.0f,
+                                        [&](float total, float m) { return total + valueOf(m); });
+      fmt::print(" {:.3g}", sum / static_cast<float>(players));
+    }
+    fmt::print("\n");
+  };
+  report("matches_to_first_purchase", [](float m) { return m; });
+  report(fmt::format("first_purchase_within_{}", kMatchesToAPurchase),
+         [](float m) { return m <= kMatchesToAPurchase ? 1.0f : 0.0f; });
 }
 
 }  // namespace

@@ -155,12 +155,15 @@ TEST_F(WholeMatch, EverySpawnPointIsInUseOnOpenGroundAndFightersStartOnTheirOwn)
   }
 }
 
-TEST(Newcomer, GetsThroughTheTutorialAndTheSameSeedGivesTheSameMatch) {
+// Both the sharp bot and the person-like one.
+class Newcomer : public testing::TestWithParam<Bot::Habits> {};
+
+TEST_P(Newcomer, GetsThroughTheTutorialAndTheSameSeedGivesTheSameMatch) {
   std::set<std::tuple<float, float, int, int>> outcomes;
   for (int run = 0; run < 2; ++run) {
     Playtest game({.seed = 7, .tutorial = true});
     game.EnterLobby();
-    Bot bot(game);
+    Bot bot(game, 1, GetParam());
     bot.StartMatch();
     MatchRecord record;
     bot.FinishMatch(Playtest::kFrame, [&] { record.Observe(); });
@@ -173,6 +176,7 @@ TEST(Newcomer, GetsThroughTheTutorialAndTheSameSeedGivesTheSameMatch) {
   }
   EXPECT_EQ(outcomes.size(), 1);
 }
+INSTANTIATE_TEST_SUITE_P(Players, Newcomer, testing::Values(Bot::kSharp, Bot::kPerson));
 
 }  // namespace
 }  // namespace tarsk

@@ -1,5 +1,9 @@
 #include "support/game/bot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/base/application.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
@@ -9,10 +13,8 @@ namespace tarsk {
 namespace {
 
 constexpr int kFinger = 0;
-// It acts on what it saw one look ago, so news takes from one to two of these to reach its finger.
-constexpr double kSecondsBetweenLooks = 0.18;
 constexpr double kSecondsLifted = 0.15;
-constexpr float kWorstAimDegrees = 10;
+constexpr float kWildestAim = 3;
 // As shares of the screen.
 constexpr Vec2 kThumbRest{0.5f, 0.25f};
 constexpr float kThumbTravel = 0.1f;
@@ -35,6 +37,7 @@ void Bot::StartMatch() {
   });
   game_.Tap("Play");
   game_.Await("the match", IsMatchOn);
+  seen_.clear();
 }
 
 void Bot::FinishMatch(float frame, const std::function<void()>& afterFrame) {
@@ -70,6 +73,7 @@ void Bot::Act() {
   }
   const GameEntity* player = FindPlayer();
   if (keepsHandsOff || !player || !IsAlive(*player)) return Lift();
+  if (habits_.secondsLate > 0) seen_.push_back(Sight::Take(*player, true));
   if (Now() >= nextLook_) React(*player);
   MoveFinger();
 }
@@ -79,13 +83,34 @@ void Bot::DismissLesson() {
 }
 
 void Bot::React(const GameEntity& player) {
-  nextLook_ = Now() + kSecondsBetweenLooks;
-  if (intent_) {
-    const Vec3 way = Normalized(Flattened(intent_->towards - player.position().value));
-    heading_ = AngleAxis(random_.Range(-kWorstAimDegrees, kWorstAimDegrees), kUp) * way;
-    wantsToThrow_ = intent_->throws && player.isHookCapacity();
+  nextLook_ = Now() + habits_.secondsBetweenLooks;
+  if (habits_.secondsLate == 0) {
+    if (intent_) Steer(*intent_, player.position().value, player);
+    intent_ = tactics_.Choose(player, Sight::Take(player, false));
+  } else if (const Sight* sight = Recall()) {
+    Steer(tactics_.Choose(player, *sight), sight->own, player);
   }
-  intent_ = tactics_.Choose(player);
+}
+
+void Bot::Steer(const BotTactics::Intent& intent, const Vec3& own, const GameEntity& player) {
+  const Vec3 way = Normalized(Flattened(intent.towards - own));
+  heading_ = AngleAxis(AimError(), kUp) * way;
+  wantsToThrow_ = intent.throws && player.isHookCapacity();
+}
+
+// The newest of what it saw that has reached it by now; what is older it forgets.
+const Sight* Bot::Recall() {
+  const double reached = Now() - habits_.secondsLate;
+  while (seen_.size() > 1 && seen_[1].time <= reached) seen_.pop_front();
+  return seen_.empty() || seen_.front().time > reached ? nullptr : &seen_.front();
+}
+
+float Bot::AimError() {
+  if (!habits_.aimsByTheBell) return random_.Range(-habits_.aimDegrees, habits_.aimDegrees);
+  // Two even draws make one from the bell curve (Box and Muller), cut off at its far tails.
+  const float radius = std::sqrt(-2 * std::log(1 - random_.Fraction()));
+  const float normal = radius * std::cos(2 * std::numbers::pi_v<float> * random_.Fraction());
+  return std::clamp(normal, -kWildestAim, kWildestAim) * habits_.aimDegrees;
 }
 
 // The hook flies the way the fighter faces, so the finger steers first and lifts a frame later.

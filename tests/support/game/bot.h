@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -9,11 +10,27 @@
 
 namespace tarsk {
 
-// Plays as a decent human does: with one finger on the joystick, a little late and a little off
-// aim. It reads the world to see, and changes it through the pointer alone.
+// Plays with one finger on the joystick, a little late and a little off aim. It reads the world
+// to see, and changes it through the pointer alone: a drag steers and a lift throws.
 class Bot {
  public:
-  explicit Bot(Playtest& game, uint64_t seed = 1) : game_(game), random_(seed) {}
+  // How it sees and aims.
+  struct Habits {
+    double secondsBetweenLooks;
+    // With 0 it sees everything as it is and acts on it a look later; else it sees only what is
+    // on the screen, that much later, and acts on it at once.
+    double secondsLate;
+    // The bound of an even spread of its error, or with `aimsByTheBell` its standard deviation.
+    float aimDegrees;
+    bool aimsByTheBell;
+  };
+  // A strong player who knows the whole arena.
+  static constexpr Habits kSharp{0.18, 0, 10, false};
+  // A new player, as people were seen to play.
+  static constexpr Habits kPerson{0.1, 0.25, 15, true};
+
+  explicit Bot(Playtest& game, uint64_t seed = 1, Habits habits = kSharp)
+      : game_(game), random_(seed), habits_(habits) {}
 
   // From the lobby to the first frame of a match.
   void StartMatch();
@@ -36,12 +53,18 @@ class Bot {
  private:
   void DismissLesson();
   void React(const GameEntity& player);
+  void Steer(const BotTactics::Intent& intent, const Vec3& own, const GameEntity& player);
+  const Sight* Recall();
+  float AimError();
   void MoveFinger();
   void Lift();
 
   Playtest& game_;
   Random random_;
+  Habits habits_;
   BotTactics tactics_;
+  // What it saw, the oldest first, while that is still news to it.
+  std::deque<Sight> seen_;
   // What it decided at its last look, and carries out at the next.
   std::optional<BotTactics::Intent> intent_;
   double nextLook_ = 0;

@@ -28,18 +28,17 @@ float HookLength(const GameEntity& actor) {
          AttributeBonus(actor, AttributeEnum::hookLength);
 }
 
-bool Threatens(const GameEntity& rival, const Vec3& place) {
-  const Vec3 way = place - rival.position().value;
-  const bool isFacing = glm::dot(way, rival.actor().gameObject->forward()) > 0;
+bool Threatens(const Sight::Fighter& rival, const Vec3& place) {
+  const Vec3 way = place - rival.place;
+  const bool isFacing = glm::dot(way, rival.facing) > 0;
   return glm::length(way) < (isFacing ? kAlarmDistance : kAlarmDistanceBehind);
 }
 
 }  // namespace
 
-BotTactics::Intent BotTactics::Choose(const GameEntity& player) {
+BotTactics::Intent BotTactics::Choose(const GameEntity& player, const Sight& sight) {
   circle_.Read();
-  const Vec3 own = player.position().value;
-  const HealthComponent& health = player.health();
+  const Vec3 own = sight.own;
 
   Vec3 goal = circle_.centre;
   bool isPrey = false;
@@ -51,27 +50,23 @@ BotTactics::Intent BotTactics::Choose(const GameEntity& player) {
     if (cost < leastCost) std::tie(leastCost, goal, isPrey) = std::tuple(cost, place, isFighter);
   };
 
-  for (const GameEntity& other : World().game().GetEntities(GameMatcher::Actor())) {
-    if (other.isPlayer() || !IsAlive(other)) continue;
-    const Vec3 place = other.position().value;
-    if (IsStuck(other)) {
-      consider(place, kLureOfTheStunned, true);
-    } else if (!other.actor().actorConfig->isBoss ||
-               other.health().value <= health.value * kPreyShare) {
-      const bool isInRange = glm::distance(place, own) < HookLength(player);
-      consider(place, isInRange ? kLureOfPreyInRange : 0, true);
-    } else if (other.health().value > health.value && Threatens(other, own)) {
-      return Approach(player, Refuge(own, place), false);
+  for (const Sight::Fighter& other : sight.fighters) {
+    if (other.isStunned) {
+      consider(other.place, kLureOfTheStunned, true);
+    } else if (!other.isRival || other.health <= sight.health * kPreyShare) {
+      const bool isInRange = glm::distance(other.place, own) < HookLength(player);
+      consider(other.place, isInRange ? kLureOfPreyInRange : 0, true);
+    } else if (other.health > sight.health && Threatens(other, own)) {
+      return Approach(player, own, Refuge(own, other.place), false);
     }
   }
-  for (const auto& [kind, balls] : World().game().propCollector().propmap) {
-    if (kind == AllItemsEnum::Normal && health.value == health.max) continue;
-    for (const Handle<SceneObject>& ball : balls) {
-      if (ball) consider(ball->position(), kLureOfBalls, false);
+  for (const Sight::Ball& ball : sight.balls) {
+    if (ball.kind != AllItemsEnum::Normal || sight.health < sight.maxHealth) {
+      consider(ball.place, kLureOfBalls, false);
     }
   }
   lastGoal_ = goal;
-  return Approach(player, goal, isPrey);
+  return Approach(player, own, goal, isPrey);
 }
 
 Vec3 BotTactics::Refuge(const Vec3& own, const Vec3& threat) const {
@@ -89,8 +84,8 @@ Vec3 BotTactics::Refuge(const Vec3& own, const Vec3& threat) const {
   return best;
 }
 
-BotTactics::Intent BotTactics::Approach(const GameEntity& player, const Vec3& goal, bool isPrey) {
-  const Vec3 own = player.position().value;
+BotTactics::Intent BotTactics::Approach(const GameEntity& player, const Vec3& own, const Vec3& goal,
+                                        bool isPrey) {
   if (!NavigationSurface::Mesh()) Fail("the bot has no ground to walk on");
   NavigationSurface::Mesh()->FindPath(own, goal, corners_);
   for (size_t i = 1; i + 1 < corners_.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "game/core/lookups.h"
 #include "game/match/circle/safe_circle.h"
+#include "support/game/sight.h"
 
 namespace tarsk {
 
@@ -15,11 +16,12 @@ class BotTactics {
     bool throws = false;
   };
 
-  Intent Choose(const GameEntity& player);
+  // From what it sees; the player's own fighter tells only the reach of its hook.
+  Intent Choose(const GameEntity& player, const Sight& sight);
 
  private:
   Vec3 Refuge(const Vec3& own, const Vec3& threat) const;
-  Intent Approach(const GameEntity& player, const Vec3& goal, bool isPrey);
+  Intent Approach(const GameEntity& player, const Vec3& own, const Vec3& goal, bool isPrey);
 
   SafeCircle circle_;
   Vec3 lastGoal_{};
