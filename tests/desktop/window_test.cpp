@@ -105,7 +105,11 @@ TEST_F(InAWindow, TheMouseLeadsIntoAMatchAndClosingSavesWhatWasLearnt) {
 TEST_F(WithoutContent, ThePlayerIsToldInABoxAsWellWhichEndsTheProgramWhenClosed) {
   ASSERT_TRUE(WaitUntil([this] { return OnTheWindow("") == 0; })) << Output();
   EXPECT_THAT(Output(), testing::StartsWith("Tarsk cannot run: Scenes/Main.scene.json"));
-  EXPECT_EQ(OnTheWindow("windowfocus --sync %1 key Return"), 0);
+  // A box that has just been drawn may not take keys yet, so Return is pressed until it closes.
+  ASSERT_TRUE(WaitUntil([this] {
+    OnTheWindow("windowfocus --sync %1 key Return");
+    return !process->IsRunning();
+  })) << Output();
   EXPECT_EQ(process->ExitCode(), 1);
 }
 
