@@ -66,7 +66,9 @@ class Model : public Asset {
 };
 
 // Reads binary glTF 2.0, mirrored in x into our left-handed space, with all its meshes joined.
-// Colours come from the vertices and the materials' base colours, and are shown as they stand.
-std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file);
+// Colours come from the vertices and the materials' base colours. The files that it names are
+// read through `readFile`, by their addresses.
+std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file,
+                                   const ContentReader& readFile = {});
 
 }  // namespace engine

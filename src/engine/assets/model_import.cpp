@@ -40,8 +40,8 @@ JointPose RestPose(const tinygltf::Node& node) {
 // Every node becomes a joint; a mesh without a skin is bound rigidly to its own node.
 class Importer {
  public:
-  Importer(std::string_view bytes, const std::string& name)
-      : file_(bytes, name), jointOfNode_(file_->nodes.size(), kNoJoint) {}
+  Importer(std::string_view bytes, const std::string& name, const ContentReader& readFile)
+      : file_(bytes, name, readFile), jointOfNode_(file_->nodes.size(), kNoJoint) {}
 
   std::shared_ptr<Model> Import() {
     AddJoints();
@@ -227,8 +227,9 @@ class Importer {
 
 }  // namespace
 
-std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file) {
-  return Importer(bytes, file).Import();
+std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file,
+                                   const ContentReader& readFile) {
+  return Importer(bytes, file, readFile).Import();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 constexpr size_t kPngHeaderChunk = 12;
 constexpr size_t kPngWidth = 16;
 constexpr size_t kPngHeight = 20;
@@ -41,6 +42,10 @@ Vec2 SizeOfPng(std::string_view bytes, std::string_view file) {
     throw ContentError(file, "is not a whole PNG picture");
   }
   return {BigEndianAt(bytes, kPngWidth), BigEndianAt(bytes, kPngHeight)};
+}
+
+bool IsPngOrJpeg(std::string_view bytes) {
+  return bytes.starts_with(kPngSignature) || bytes.starts_with(kJpegSignature);
 }
 
 Vec2 SizeOfSvg(std::string_view text, std::string_view file) {
