@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/mesh.h"
+#include "engine/assets/picture.h"
 
 namespace engine {
 
@@ -61,13 +62,16 @@ class Model : public Asset {
   std::optional<int> FindJoint(std::string_view name) const;
 
   std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+  // The base-colour texture that all its triangles share; null when it has none.
+  std::shared_ptr<Picture> picture;
   std::vector<Joint> joints;
   std::vector<AnimationClip> clips;
 };
 
 // Reads binary glTF 2.0, mirrored in x into our left-handed space, with all its meshes joined.
-// Colours come from the vertices and the materials' base colours. The files that it names are
-// read through `readFile`, by their addresses.
+// Colours come from the vertices, the materials' base colours and their base-colour texture, which
+// is drawn when all the triangles share one; else a warning says that it is not. The files that it
+// names are read through `readFile`, by their addresses.
 std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file,
                                    const ContentReader& readFile = {});
 

@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <glm/matrix.hpp>
+#include <set>
 
 #include "engine/assets/model.h"
 #include "engine/assets/model_file.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
 
 constexpr Vec3 kMirror{-1, 1, 1};
 constexpr int kNoJoint = -1;
+constexpr int kNoImage = -1;
+constexpr int kOtherCoordinates = -2;
 
 Vec3 MirroredPoint(const Vec4& point) { return Vec3(point) * kMirror; }
 Quat MirroredRotation(const Vec4& q) { return Normalized(Quat{q.x, -q.y, -q.z, q.w}); }
@@ -52,6 +56,7 @@ class Importer {
     for (size_t joint = 0; joint < nodes_.size(); ++joint) AddMesh(*nodes_[joint], joint);
     if (triangles_.empty()) file_.Fail("has no triangles");
     model_->mesh->Set(vertices_, triangles_);
+    AddPicture();
     for (const tinygltf::Animation& animation : file_->animations) AddClip(animation);
     if (!isAnimated) model_->joints.clear();
     return model_;
@@ -99,6 +104,7 @@ class Importer {
   void AddMesh(const tinygltf::Node& node, size_t joint) {
     if (node.mesh < 0) return;
     for (const tinygltf::Primitive& part : file_.At(file_->meshes, node.mesh, "mesh").primitives) {
+      NoteTexture(part);
       std::vector<MeshVertex> vertices = ReadVertices(part);
       if (node.skin >= 0) {
         ReadWeights(part, BindSkin(file_.At(file_->skins, node.skin, "skin")), vertices);
@@ -108,6 +114,30 @@ class Importer {
       AddTriangles(part, vertices.size());
       vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     }
+  }
+
+  // The part's base-colour image, or kNoImage.
+  void NoteTexture(const tinygltf::Primitive& part) {
+    int image = kNoImage;
+    if (part.material >= 0) {
+      const auto& texture = file_.At(file_->materials, part.material, "material")
+                                .pbrMetallicRoughness.baseColorTexture;
+      if (texture.index >= 0) image = file_.At(file_->textures, texture.index, "texture").source;
+      if (texture.texCoord != 0) image = kOtherCoordinates;
+    }
+    partImages_.insert(image);
+  }
+
+  // One picture is drawn over the whole mesh, so it can only be one that every part uses.
+  void AddPicture() {
+    if (partImages_ == std::set{kNoImage}) return;
+    const int image = *partImages_.begin();
+    if (partImages_.size() > 1 || image == kOtherCoordinates) {
+      LogWarning("{}: its textures are not drawn, as its parts do not all share one", file_.name());
+      return;
+    }
+    model_->picture = std::make_shared<Picture>(std::string(file_.ImageBytes(image)),
+                                                fmt::format("{}: image {}", file_.name(), image));
   }
 
   // Empty when the primitive does not have it.
@@ -223,6 +253,7 @@ class Importer {
   std::vector<Mat4> restMatrices_;
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> triangles_;
+  std::set<int> partImages_;
 };
 
 }  // namespace

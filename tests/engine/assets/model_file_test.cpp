@@ -18,22 +18,6 @@ using testing::ThrowsMessage;
 constexpr std::string_view kBuffers = R"("buffers": [{"byteLength": 116}])";
 constexpr size_t kBufferSize = 116;
 
-std::string Base64(std::string_view bytes) {
-  constexpr std::string_view kDigits =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t group = 0;
-    for (size_t n = 0; n < 3; ++n) {
-      group = group << 8 | (i + n < bytes.size() ? static_cast<uint8_t>(bytes[i + n]) : 0);
-    }
-    for (size_t n = 0; n < 4; ++n) {
-      text += n <= (bytes.size() - i) ? kDigits[group >> (18 - 6 * n) & 63] : '=';
-    }
-  }
-  return text;
-}
-
 // A model in Models/ whose buffer, the same as the test model's own, lies in a file of its own.
 struct ModelFiles : testing::Test, TestEngine {
   ModelFiles() {
@@ -58,9 +42,9 @@ struct ModelFiles : testing::Test, TestEngine {
 };
 
 TEST_F(ModelFiles, ABufferIsFoundBesideItsModelOrWhereverItLeadsWithinTheContent) {
-  for (const std::string& uri : std::vector<std::string>{
-           "Beside.bin", "./Beside.bin", "../Buffers/Shared.bin", "Be%73ide.bin",
-           "data:application/octet-stream;base64," + Base64(buffer)}) {
+  for (const std::string& uri :
+       std::vector<std::string>{"Beside.bin", "./Beside.bin", "../Buffers/Shared.bin",
+                                "Be%73ide.bin", DataUri("application/octet-stream", buffer)}) {
     SCOPED_TRACE(uri);
     EXPECT_EQ(LoadModel(WithBuffer(uri))->mesh->triangles().size(), 3);
   }
