@@ -2,6 +2,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/matrix.hpp>
 #include <set>
 
@@ -22,6 +23,19 @@ Quat MirroredRotation(const Vec4& q) { return Normalized(Quat{q.x, -q.y, -q.z, q
 Mat4 MirroredMatrix(const Mat4& matrix) {
   const Mat4 mirror = ComposeMatrix(Vec3(0), {}, kMirror);
   return mirror * matrix * mirror;
+}
+
+// The model keeps colours linear, and they are drawn as they are shown: sRGB. Doubles bring back
+// the very float that a colour of the display was before it was made linear.
+float Shown(double linear) {
+  constexpr double kKnee = 0.0031308, kSlope = 12.92, kScale = 1.055, kOffset = 0.055;
+  constexpr double kExponent = 1 / 2.4;
+  return static_cast<float>(linear <= kKnee ? linear * kSlope
+                                            : kScale * std::pow(linear, kExponent) - kOffset);
+}
+
+Color Shown(const Vec4& linear) {
+  return {Shown(linear.r), Shown(linear.g), Shown(linear.b), linear.a};
 }
 
 Vec4 VectorOr(const std::vector<double>& numbers, Vec4 vector, size_t first = 0) {
@@ -162,11 +176,9 @@ class Importer {
     }
     std::vector<MeshVertex> vertices(positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
-      const Vec4 color = colors.empty() ? base : base * colors[i];
-      vertices[i] = {MirroredPoint(positions[i]),
-                     normals.empty() ? kUp : MirroredPoint(normals[i]),
+      vertices[i] = {MirroredPoint(positions[i]), normals.empty() ? kUp : MirroredPoint(normals[i]),
                      uvs.empty() ? Vec2(0) : Vec2(uvs[i]),
-                     {color.r, color.g, color.b, color.a}};
+                     Shown(colors.empty() ? base : base * colors[i])};
     }
     return vertices;
   }

@@ -29,6 +29,17 @@ TEST(Model, IsMirroredIntoOurSpaceAndStillFacesTheSameWay) {
             Vec3(-1, 0, 0));
 }
 
+TEST(Model, ItsLinearColoursBecomeTheDisplayColoursTheyStandFor) {
+  const auto model = ImportModel(
+      TestModelBytes(R"("indices": 1}]}],)", R"("indices": 1, "material": 0}]}], "materials": [
+        {"pbrMetallicRoughness": {"baseColorFactor": [0.0109601, 0.017642, 0.06301, 0.5]}}],)"),
+      "Models/Navy.glb");
+  const Color shown = model->mesh->vertices()[0].color;
+  EXPECT_EQ(Vec3(std::round(shown.r * 255), std::round(shown.g * 255), std::round(shown.b * 255)),
+            Vec3(0x1B, 0x24, 0x47));
+  EXPECT_EQ(shown.a, 0.5f);
+}
+
 TEST(Model, ABadIndexOrRangeIsAnErrorThatNamesTheFile) {
   const std::pair<const char*, const char*> faults[] = {
       {R"("nodes": [0])", R"("nodes": [7])"},
