@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,17 @@ class Model : public Asset {
 
   const AnimationClip* FindClip(std::string_view name) const;
   std::optional<int> FindJoint(std::string_view name) const;
+  // Logs an error that names the model's file, the first time that anything finds the problem.
+  void Report(const std::string& problem) const;
 
   std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
   // The base-colour texture that all its triangles share; null when it has none.
   std::shared_ptr<Picture> picture;
   std::vector<Joint> joints;
   std::vector<AnimationClip> clips;
+
+ private:
+  mutable std::set<std::string> reported_;
 };
 
 // Reads binary glTF 2.0, mirrored in x into our left-handed space, with all its meshes joined.

@@ -29,10 +29,21 @@ void AssetsLoader::Serve(AssetsEntity& request) {
     if (!handle->isDone) return Await(request, handle);
     request.AddAssetLoadDone(trigger.address, handle->instance, handle->asset);
   } else if (trigger.assetType == AssetType::Asset) {
-    Await(request, Service<AssetLoader>().Load(trigger.address));
+    Begin(request, Service<AssetLoader>().Load(trigger.address));
   } else if (trigger.assetType == AssetType::Prefab) {
-    Await(request, Service<AssetLoader>().Instantiate(trigger.address));
+    Begin(request, Service<AssetLoader>().Instantiate(trigger.address));
   }
+}
+
+// However many requests wait for the operation, its failure is reported once.
+void AssetsLoader::Begin(AssetsEntity& request, const Operation& handle) {
+  handle->completed.Connect(*this, [operation = std::weak_ptr(handle)] {
+    const Operation failed = operation.lock();
+    if (failed && !failed->succeeded()) {
+      DebugHelper::Log("Load Asset Error", std::make_exception_ptr(Error(failed->error)));
+    }
+  });
+  Await(request, handle);
 }
 
 void AssetsLoader::Await(AssetsEntity& request, const Operation& handle) {
@@ -45,9 +56,7 @@ void AssetsLoader::Await(AssetsEntity& request, const Operation& handle) {
 }
 
 void AssetsLoader::OnLoaded(AssetsEntity& request, const Operation& handle) {
-  if (!handle->succeeded()) {
-    return DebugHelper::Log("Load Asset Error", std::make_exception_ptr(Error(handle->error)));
-  }
+  if (!handle->succeeded()) return;
 
   const AssetLoadTrigger& trigger = request.assetLoadTrigger();
   if (SceneObject* object = handle->instance.get()) {
