@@ -101,7 +101,7 @@ struct ModelFile::Reading {
     try {
       if (reading.readFile) found = reading.readFile(*address);
     } catch (const Error& error) {
-      return reading.Refuse(error.what());
+      return reading.Refuse(fmt::format("\"{}\" cannot be read: {}", uri, error.what()));
     }
     if (!found) {
       return reading.Refuse(fmt::format("\"{}\" names no file in the content folders", uri));

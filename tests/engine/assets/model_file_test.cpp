@@ -79,7 +79,8 @@ TEST_F(ModelFiles, ALinkIsFollowedOnlyWhileItStaysInTheContent) {
   std::filesystem::create_symlink(folder / "content/Buffers/Shared.bin",
                                   folder / "content/Models/Inward.bin");
   EXPECT_EQ(LoadModel(WithBuffer("Inward.bin"))->mesh->triangles().size(), 3);
-  EXPECT_FALSE(Service<ContentLibrary>().Exists("Models/Link.bin"));
+  EXPECT_EQ(Service<ContentLibrary>().ReadBytesIfThere("Models/Inward.bin"), buffer);
+  EXPECT_EQ(Service<ContentLibrary>().ReadBytesIfThere("Models/Link.bin"), std::nullopt);
 }
 
 TEST(ModelFile, ARequiredExtensionIsRefusedByName) {
