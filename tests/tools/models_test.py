@@ -97,6 +97,13 @@ class ModelsTest(GeneratorCase):
         self.assertEqual(wave["arm", "translation"][1][-1], (-2, 0, 0))
         self.assertLess(math.dist(rotate(wave["arm", "rotation"][1][-1], (0, 0, 1)), (-1, 0, 0)), 1e-5)
 
+    def test_vertex_colours_are_stored_linear_so_that_they_show_as_described(self):
+        glb = Glb(self.run_on(generate, model(box=1, color="#1B2447")))
+        shown = {tuple(round(255 * (12.92 * c if c <= 0.0031308 else 1.055 * c ** (1 / 2.4) - 0.055)) for c in color)
+                 for color in glb.columns["COLOR_0"]}
+        self.assertEqual(shown, {(0x1B, 0x24, 0x47)})
+        self.assertLess(max(map(max, glb.columns["COLOR_0"])), 0.07)
+
     def test_bad_descriptions_name_file_and_place(self):
         for description, message in (
                 ('{"models": ', "Expecting value: line 1"),

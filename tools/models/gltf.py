@@ -34,6 +34,11 @@ class _Buffer:
         return self._known[key]
 
 
+def _linear(color):
+    """glTF keeps vertex colours linear; the descriptions give them as they are shown (sRGB)."""
+    return tuple(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in color)
+
+
 def _padded(data, filler):
     return data + filler * (-len(data) % 4)
 
@@ -44,7 +49,7 @@ def _primitive(buffer, triangles, joint_index):
                for triangle in triangles for vertex in reversed(triangle)]
     columns = {"POSITION": ([mul(v.position, _FLIP_X) for v in vertices], "f"),
                "NORMAL": ([mul(v.normal, _FLIP_X) for v in vertices], "f"),
-               "COLOR_0": ([v.color for v in vertices], "f")}
+               "COLOR_0": ([_linear(v.color) for v in vertices], "f")}
     if joint_index:
         columns["JOINTS_0"] = [(joint_index[v.joint], 0, 0, 0) for v in vertices], "B"
         columns["WEIGHTS_0"] = [(1, 0, 0, 0)] * len(vertices), "f"

@@ -32,8 +32,8 @@ void Animator::OnEnable() {
   if (!model || !model->model) return;
   for (const auto& [name, state] : controller->states) {
     if (model->model->FindClip(state.clip)) continue;
-    LogError("{}: there is no clip \"{}\" in {}", controller->assetAddress(), state.clip,
-             model->model->assetAddress());
+    model->model->Report(
+        fmt::format("there is no clip \"{}\" for {}", state.clip, controller->assetAddress()));
   }
 }
 

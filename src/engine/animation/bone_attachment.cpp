@@ -11,8 +11,11 @@ void BoneAttachment::DeclareFields(Fields& f) { f("model", model)("joint", joint
 void BoneAttachment::OnEnable() {
   Service<AnimationSystem>().attachments.Add(this);
   if (!model && object().parent()) model = object().parent()->GetInParents<MeshRenderer>();
-  if (!model || !model->model || !model->model->FindJoint(joint)) {
-    LogError("\"{}\" finds no joint \"{}\" to follow", object().name, joint);
+  if (!model || !model->model) {
+    LogError("\"{}\" finds no model whose joint \"{}\" it could follow", object().name, joint);
+  } else if (!model->model->FindJoint(joint)) {
+    model->model->Report(
+        fmt::format("there is no joint \"{}\" for \"{}\" to follow", joint, object().name));
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/fields.h"
@@ -18,6 +20,9 @@ class Asset : public Configurable {
 
   std::string assetAddress_;
 };
+
+// Reads a file by its address below the content folders: nothing when there is no such file.
+using ContentReader = std::function<std::optional<std::string>(const std::string& address)>;
 
 // The asset at the address that `node` holds; what goes wrong is reported at `node`.
 std::shared_ptr<Asset> LoadReferencedAsset(const DataNode& node);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/assets/template.h"
 #include "engine/base/codecs.h"
 #include "engine/base/files.h"
@@ -53,9 +55,15 @@ std::shared_ptr<Template> ContentLibrary::LoadResource(std::string_view path) {
 }
 
 std::string ContentLibrary::ReadBytes(std::string_view address) {
+  std::optional<std::string> bytes = ReadBytesIfThere(address);
+  if (!bytes) throw ContentError(WithoutPrefix(address), "there is no such file");
+  return std::move(*bytes);
+}
+
+std::optional<std::string> ContentLibrary::ReadBytesIfThere(std::string_view address) {
   const std::string_view file = WithoutPrefix(address);
   const std::optional<std::string> path = FindFile(file);
-  if (!path) throw ContentError(file, "there is no such file");
+  if (!path) return std::nullopt;
   filesRead_.emplace(file);
   return ReadFile(*path);
 }
@@ -93,9 +101,14 @@ std::optional<std::string> ContentLibrary::FindFile(std::string_view file) const
   if (!StaysInsideFolder(file)) return std::nullopt;
   for (const std::string& folder : location_.folders) {
     std::string path = fmt::format("{}/{}", folder, file);
-    if (FileExists(path)) return path;
+    if (FileExists(path) && IsInsideFolders(path)) return path;
   }
   return std::nullopt;
+}
+
+bool ContentLibrary::IsInsideFolders(const std::string& path) const {
+  return std::ranges::any_of(location_.folders,
+                             [&](const std::string& folder) { return LiesWithin(path, folder); });
 }
 
 }  // namespace engine

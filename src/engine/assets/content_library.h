@@ -15,7 +15,7 @@ namespace engine {
 class Template;
 
 // Where content lies. An address is a path below one of the folders, with one of the prefixes
-// before it or without.
+// before it or without. A file whose links lead out of all the folders is not found.
 struct ContentLocation {
   std::vector<std::string> folders;
   std::vector<std::string> addressPrefixes;
@@ -45,6 +45,8 @@ class ContentLibrary {
 
   // The file at exactly that address, whatever it holds.
   std::string ReadBytes(std::string_view address);
+  // The same, but nothing when there is no such file.
+  std::optional<std::string> ReadBytesIfThere(std::string_view address);
   const DataNode& ReadJson(std::string_view address);
   // Forgets the assets that nothing else holds.
   void FreeUnreferenced();
@@ -57,6 +59,7 @@ class ContentLibrary {
   const Decoder* DecoderOf(std::string_view address) const;
   std::string FileOf(std::string_view address) const;
   std::optional<std::string> FindFile(std::string_view file) const;
+  bool IsInsideFolders(const std::string& path) const;
   std::shared_ptr<Asset> Decode(std::string_view address);
 
   ContentLocation location_;

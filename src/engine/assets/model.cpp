@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,10 @@ std::optional<int> Model::FindJoint(std::string_view name) const {
   const auto found = std::ranges::find(joints, name, &Joint::name);
   if (found == joints.end()) return std::nullopt;
   return static_cast<int>(found - joints.begin());
+}
+
+void Model::Report(const std::string& problem) const {
+  if (reported_.insert(problem).second) LogError("{}: {}", assetAddress(), problem);
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/mesh.h"
+#include "engine/assets/picture.h"
 
 namespace engine {
 
@@ -59,14 +61,24 @@ class Model : public Asset {
 
   const AnimationClip* FindClip(std::string_view name) const;
   std::optional<int> FindJoint(std::string_view name) const;
+  // Logs an error that names the model's file, the first time that anything finds the problem.
+  void Report(const std::string& problem) const;
 
   std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+  // The base-colour texture that all its triangles share; null when it has none.
+  std::shared_ptr<Picture> picture;
   std::vector<Joint> joints;
   std::vector<AnimationClip> clips;
+
+ private:
+  mutable std::set<std::string> reported_;
 };
 
 // Reads binary glTF 2.0, mirrored in x into our left-handed space, with all its meshes joined.
-// Colours come from the vertices and the materials' base colours, and are shown as they stand.
-std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file);
+// Colours come from the vertices, the materials' base colours and their base-colour texture, which
+// is drawn when all the triangles share one; else a warning says that it is not. The files that it
+// names are read through `readFile`, by their addresses.
+std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file,
+                                   const ContentReader& readFile = {});
 
 }  // namespace engine

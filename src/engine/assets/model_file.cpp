@@ -4,8 +4,10 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
+#include "engine/assets/picture_header.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 
@@ -52,13 +54,81 @@ bool ChunksFillFile(std::string_view bytes) {
   return offset == bytes.size();
 }
 
+// The address of a file that a model names by a relative URI, if it lies below the content folders.
+std::optional<std::string> AddressBeside(const std::string& model, const std::string& uri) {
+  const std::filesystem::path written(uri);
+  if (uri.empty() || written.is_absolute() || uri.find(':') != uri.npos) return std::nullopt;
+  const std::filesystem::path address =
+      (std::filesystem::path(model).parent_path() / written).lexically_normal();
+  if (address.empty() || *address.begin() == "..") return std::nullopt;
+  return address.string();
+}
+
+std::string_view AsText(const std::vector<unsigned char>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 }  // namespace
 
-ModelFile::ModelFile(std::string_view bytes, std::string name)
+// The parser's own message would hide what the callbacks found wrong, so they keep it here.
+struct ModelFile::Reading {
+  const std::string& model;
+  const ContentReader& readFile;
+  std::vector<std::string>& images;
+  std::optional<std::string> problem;
+
+  bool Refuse(std::string text) {
+    if (!problem) problem = std::move(text);
+    return false;
+  }
+
+  // The parser is given no folder and told that every file exists, so that it asks for each URI
+  // as it is written, and only once.
+  static bool Exists(const std::string&, void*) { return true; }
+  static std::string AsWritten(const std::string& path, void*) { return path; }
+  static bool Write(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+  }
+
+  static bool Read(std::vector<unsigned char>* bytes, std::string*, const std::string& uri,
+                   void* self) {
+    Reading& reading = *static_cast<Reading*>(self);
+    const std::optional<std::string> address = AddressBeside(reading.model, uri);
+    if (!address) {
+      return reading.Refuse(fmt::format("\"{}\" leads out of the content folders", uri));
+    }
+    std::optional<std::string> found;
+    try {
+      if (reading.readFile) found = reading.readFile(*address);
+    } catch (const Error& error) {
+      return reading.Refuse(fmt::format("\"{}\" cannot be read: {}", uri, error.what()));
+    }
+    if (!found) {
+      return reading.Refuse(fmt::format("\"{}\" names no file in the content folders", uri));
+    }
+    bytes->assign(found->begin(), found->end());
+    return true;
+  }
+
+  // An image in a buffer view is checked later, once its view is known to lie inside its buffer.
+  static bool Keep(tinygltf::Image* image, int index, std::string*, std::string*, int, int,
+                   const unsigned char* bytes, int size, void* self) {
+    Reading& reading = *static_cast<Reading*>(self);
+    if (image->bufferView >= 0) return true;
+    reading.images.resize(std::max<size_t>(reading.images.size(), index + 1));
+    reading.images[index].assign(reinterpret_cast<const char*>(bytes), size);
+    return true;
+  }
+};
+
+ModelFile::ModelFile(std::string_view bytes, std::string name, const ContentReader& readFile)
     : name_(std::move(name)), document_(std::make_unique<tinygltf::Model>()) {
   if (!ChunksFillFile(bytes)) Fail("is not a whole model: its chunks do not add up to its size");
+  Reading reading{name_, readFile, imageFiles_};
   tinygltf::TinyGLTF parser;
-  parser.SetImageLoader([](auto...) { return true; }, nullptr);
+  parser.SetImageLoader(Reading::Keep, &reading);
+  parser.SetFsCallbacks(
+      {Reading::Exists, Reading::AsWritten, Reading::Read, Reading::Write, &reading});
   std::string error;
   std::string warning;
   bool parsed = false;
@@ -69,10 +139,42 @@ ModelFile::ModelFile(std::string_view bytes, std::string name)
   } catch (const std::exception& thrown) {
     error = thrown.what();
   }
+  // The extensions are read first, and whatever else fails may be for want of one.
+  CheckExtensions();
+  if (reading.problem) Fail(*reading.problem);
   if (!parsed) Fail(fmt::format("is not a whole model: {}", Trimmed(Split(error, '\n').front())));
+  CheckImages();
 }
 
 ModelFile::~ModelFile() = default;
+
+void ModelFile::CheckExtensions() const {
+  for (const std::string& extension : document_->extensionsRequired) {
+    Fail(fmt::format("needs the extension {}, which this game does not read", extension));
+  }
+}
+
+void ModelFile::CheckImages() {
+  imageFiles_.resize(document_->images.size());
+  for (int i = 0; i < std::ssize(document_->images); ++i) {
+    if (!IsPngOrJpeg(ImageBytes(i))) {
+      const std::string& uri = document_->images[i].uri;
+      Fail(fmt::format("image {}{} is no PNG or JPEG picture", i,
+                       uri.empty() ? "" : fmt::format(" (\"{}\")", uri)));
+    }
+  }
+}
+
+std::string_view ModelFile::ImageBytes(int index) const {
+  const tinygltf::Image& image = At(document_->images, index, "image");
+  if (image.bufferView < 0) return imageFiles_[index];
+  const tinygltf::BufferView& view = At(document_->bufferViews, image.bufferView, "buffer view");
+  const std::vector<unsigned char>& data = At(document_->buffers, view.buffer, "buffer").data;
+  if (!Fits(view.byteOffset, view.byteLength, data.size())) {
+    Fail(fmt::format("image {} lies outside its buffer", index));
+  }
+  return AsText(data).substr(view.byteOffset, view.byteLength);
+}
 
 std::vector<Vec4> ModelFile::Read(int index, int fewest, int most) const {
   const tinygltf::Accessor& accessor = At(document_->accessors, index, "accessor");

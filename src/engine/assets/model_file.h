@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/base/math.h"
 
 namespace tinygltf {
@@ -13,10 +14,13 @@ class Model;
 
 namespace engine {
 
-// A parsed model file whose every index and range is checked as it is followed.
+// A parsed model file whose every index and range is checked as it is followed. The files that it
+// names are found beside it, through `readFile`; one that would lie outside the content folders is
+// refused unread, as is a required extension, or an image that is no PNG or JPEG picture.
 class ModelFile {
  public:
-  ModelFile(std::string_view bytes, std::string name);
+  // Its name is its address.
+  ModelFile(std::string_view bytes, std::string name, const ContentReader& readFile = {});
   ~ModelFile();
 
   const tinygltf::Model* operator->() const { return document_.get(); }
@@ -31,13 +35,23 @@ class ModelFile {
   // and a matrix comes as its four columns.
   std::vector<Vec4> Read(int accessor, int fewest, int most) const;
 
+  // The encoded picture of an image.
+  std::string_view ImageBytes(int image) const;
+
+  const std::string& name() const { return name_; }
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
+  struct Reading;
+
+  void CheckExtensions() const;
+  void CheckImages();
   [[noreturn]] void FailMissing(std::string_view kind, int index) const;
 
   std::string name_;
   std::unique_ptr<tinygltf::Model> document_;
+  // By image; empty for one that lies in a buffer view.
+  std::vector<std::string> imageFiles_;
 };
 
 }  // namespace engine

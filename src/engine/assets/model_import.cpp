@@ -2,22 +2,40 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/matrix.hpp>
+#include <set>
 
 #include "engine/assets/model.h"
 #include "engine/assets/model_file.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
 
 constexpr Vec3 kMirror{-1, 1, 1};
 constexpr int kNoJoint = -1;
+constexpr int kNoImage = -1;
+constexpr int kOtherCoordinates = -2;
 
 Vec3 MirroredPoint(const Vec4& point) { return Vec3(point) * kMirror; }
 Quat MirroredRotation(const Vec4& q) { return Normalized(Quat{q.x, -q.y, -q.z, q.w}); }
 Mat4 MirroredMatrix(const Mat4& matrix) {
   const Mat4 mirror = ComposeMatrix(Vec3(0), {}, kMirror);
   return mirror * matrix * mirror;
+}
+
+// The model keeps colours linear, and they are drawn as they are shown: sRGB. Doubles bring back
+// the very float that a colour of the display was before it was made linear.
+float Shown(double linear) {
+  constexpr double kKnee = 0.0031308, kSlope = 12.92, kScale = 1.055, kOffset = 0.055;
+  constexpr double kExponent = 1 / 2.4;
+  return static_cast<float>(linear <= kKnee ? linear * kSlope
+                                            : kScale * std::pow(linear, kExponent) - kOffset);
+}
+
+Color Shown(const Vec4& linear) {
+  return {Shown(linear.r), Shown(linear.g), Shown(linear.b), linear.a};
 }
 
 Vec4 VectorOr(const std::vector<double>& numbers, Vec4 vector, size_t first = 0) {
@@ -40,8 +58,8 @@ JointPose RestPose(const tinygltf::Node& node) {
 // Every node becomes a joint; a mesh without a skin is bound rigidly to its own node.
 class Importer {
  public:
-  Importer(std::string_view bytes, const std::string& name)
-      : file_(bytes, name), jointOfNode_(file_->nodes.size(), kNoJoint) {}
+  Importer(std::string_view bytes, const std::string& name, const ContentReader& readFile)
+      : file_(bytes, name, readFile), jointOfNode_(file_->nodes.size(), kNoJoint) {}
 
   std::shared_ptr<Model> Import() {
     AddJoints();
@@ -52,6 +70,7 @@ class Importer {
     for (size_t joint = 0; joint < nodes_.size(); ++joint) AddMesh(*nodes_[joint], joint);
     if (triangles_.empty()) file_.Fail("has no triangles");
     model_->mesh->Set(vertices_, triangles_);
+    AddPicture();
     for (const tinygltf::Animation& animation : file_->animations) AddClip(animation);
     if (!isAnimated) model_->joints.clear();
     return model_;
@@ -99,6 +118,7 @@ class Importer {
   void AddMesh(const tinygltf::Node& node, size_t joint) {
     if (node.mesh < 0) return;
     for (const tinygltf::Primitive& part : file_.At(file_->meshes, node.mesh, "mesh").primitives) {
+      NoteTexture(part);
       std::vector<MeshVertex> vertices = ReadVertices(part);
       if (node.skin >= 0) {
         ReadWeights(part, BindSkin(file_.At(file_->skins, node.skin, "skin")), vertices);
@@ -108,6 +128,30 @@ class Importer {
       AddTriangles(part, vertices.size());
       vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     }
+  }
+
+  // The part's base-colour image, or kNoImage.
+  void NoteTexture(const tinygltf::Primitive& part) {
+    int image = kNoImage;
+    if (part.material >= 0) {
+      const auto& texture = file_.At(file_->materials, part.material, "material")
+                                .pbrMetallicRoughness.baseColorTexture;
+      if (texture.index >= 0) image = file_.At(file_->textures, texture.index, "texture").source;
+      if (texture.texCoord != 0) image = kOtherCoordinates;
+    }
+    partImages_.insert(image);
+  }
+
+  // One picture is drawn over the whole mesh, so it can only be one that every part uses.
+  void AddPicture() {
+    if (partImages_ == std::set{kNoImage}) return;
+    const int image = *partImages_.begin();
+    if (partImages_.size() > 1 || image == kOtherCoordinates) {
+      LogWarning("{}: its textures are not drawn, as its parts do not all share one", file_.name());
+      return;
+    }
+    model_->picture = std::make_shared<Picture>(std::string(file_.ImageBytes(image)),
+                                                fmt::format("{}: image {}", file_.name(), image));
   }
 
   // Empty when the primitive does not have it.
@@ -132,11 +176,9 @@ class Importer {
     }
     std::vector<MeshVertex> vertices(positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
-      const Vec4 color = colors.empty() ? base : base * colors[i];
-      vertices[i] = {MirroredPoint(positions[i]),
-                     normals.empty() ? kUp : MirroredPoint(normals[i]),
+      vertices[i] = {MirroredPoint(positions[i]), normals.empty() ? kUp : MirroredPoint(normals[i]),
                      uvs.empty() ? Vec2(0) : Vec2(uvs[i]),
-                     {color.r, color.g, color.b, color.a}};
+                     Shown(colors.empty() ? base : base * colors[i])};
     }
     return vertices;
   }
@@ -223,12 +265,14 @@ class Importer {
   std::vector<Mat4> restMatrices_;
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> triangles_;
+  std::set<int> partImages_;
 };
 
 }  // namespace
 
-std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file) {
-  return Importer(bytes, file).Import();
+std::shared_ptr<Model> ImportModel(std::string_view bytes, const std::string& file,
+                                   const ContentReader& readFile) {
+  return Importer(bytes, file, readFile).Import();
 }
 
 }  // namespace engine

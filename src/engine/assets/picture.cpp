@@ -21,9 +21,10 @@ bool IsUsableSize(const Vec2& size) {
 
 Surface Decode(const std::string& bytes, const std::string& file, int width, int height) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface decoded(
-      IsSvg(file) ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadPNG_RW(stream),
-      SDL_FreeSurface);
+  const Surface decoded(IsSvg(file)     ? IMG_LoadSizedSVG_RW(stream, width, height)
+                        : IsJpeg(bytes) ? IMG_LoadJPG_RW(stream)
+                                        : IMG_LoadPNG_RW(stream),
+                        SDL_FreeSurface);
   SDL_RWclose(stream);
   Surface converted(
       decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
@@ -45,7 +46,9 @@ Picture::Picture(int width, int height) : width_(width), height_(height) {
 
 Picture::Picture(std::string bytes, std::string file)
     : file_(std::move(file)), encoded_(std::move(bytes)) {
-  const Vec2 size = IsSvg(file_) ? SizeOfSvg(encoded_, file_) : SizeOfPng(encoded_, file_);
+  const Vec2 size = IsSvg(file_)       ? SizeOfSvg(encoded_, file_)
+                    : IsJpeg(encoded_) ? SizeOfJpeg(encoded_, file_)
+                                       : SizeOfPng(encoded_, file_);
   if (!IsUsableSize(size)) {
     throw ContentError(file_, fmt::format("must be 1 to {} pixels wide and high", kLongestSide));
   }

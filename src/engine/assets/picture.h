@@ -22,8 +22,8 @@ class Picture : public Asset {
 
   // All transparent, to be painted in code.
   Picture(int width, int height);
-  // From an SVG or PNG file. Its size is read and its structure checked at once; it is rasterised
-  // when its pixels are first asked for.
+  // From an SVG file, or a PNG or JPEG one, told apart by their first bytes. Its size is read and
+  // its structure checked at once; it is rasterised when its pixels are first asked for.
   Picture(std::string bytes, std::string file);
 
   int width() const { return width_; }

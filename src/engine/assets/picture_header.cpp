@@ -11,16 +11,25 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 constexpr size_t kPngHeaderChunk = 12;
 constexpr size_t kPngWidth = 16;
 constexpr size_t kPngHeight = 20;
 constexpr size_t kPngShortestFile = 45;
 constexpr size_t kPngEndChunkFromEnd = 8;
 
-float BigEndianAt(std::string_view bytes, size_t offset) {
+float BigEndianAt(std::string_view bytes, size_t offset, size_t width = 4) {
   uint32_t number = 0;
-  for (char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<uint8_t>(byte);
+  for (char byte : bytes.substr(offset, width)) number = number << 8 | static_cast<uint8_t>(byte);
   return static_cast<float>(number);
+}
+
+// A frame header; the others, such as those of Huffman tables, share the range.
+bool IsJpegFrame(uint8_t marker) {
+  constexpr uint8_t kFirst = 0xC0, kLast = 0xCF, kHuffman = 0xC4, kArithmetic = 0xCC;
+  constexpr uint8_t kExtension = 0xC8;
+  return marker >= kFirst && marker <= kLast && marker != kHuffman && marker != kArithmetic &&
+         marker != kExtension;
 }
 
 // The rest of the tag from where the attribute's value begins.
@@ -41,6 +50,28 @@ Vec2 SizeOfPng(std::string_view bytes, std::string_view file) {
     throw ContentError(file, "is not a whole PNG picture");
   }
   return {BigEndianAt(bytes, kPngWidth), BigEndianAt(bytes, kPngHeight)};
+}
+
+// The segments after the start are walked until a frame header gives the size.
+Vec2 SizeOfJpeg(std::string_view bytes, std::string_view file) {
+  constexpr size_t kSegmentHeader = 4;
+  constexpr size_t kFrameHeight = 5;
+  constexpr size_t kFrameWidth = 7;
+  constexpr size_t kFrameHeader = 9;
+  size_t at = 2;
+  while (IsJpeg(bytes) && at + kSegmentHeader <= bytes.size() && bytes[at] == '\xFF') {
+    if (IsJpegFrame(static_cast<uint8_t>(bytes[at + 1])) && at + kFrameHeader <= bytes.size()) {
+      return {BigEndianAt(bytes, at + kFrameWidth, 2), BigEndianAt(bytes, at + kFrameHeight, 2)};
+    }
+    at += 2 + static_cast<size_t>(BigEndianAt(bytes, at + 2, 2));
+  }
+  throw ContentError(file, "is not a whole JPEG picture");
+}
+
+bool IsJpeg(std::string_view bytes) { return bytes.starts_with(kJpegSignature); }
+
+bool IsPngOrJpeg(std::string_view bytes) {
+  return bytes.starts_with(kPngSignature) || IsJpeg(bytes);
 }
 
 Vec2 SizeOfSvg(std::string_view text, std::string_view file) {

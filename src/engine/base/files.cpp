@@ -48,6 +48,15 @@ bool StaysInsideFolder(std::string_view relativePath) {
   return std::ranges::count(Split(relativePath, '/'), "..") == 0;
 }
 
+bool LiesWithin(const std::string& path, const std::string& folder) {
+  std::error_code error;
+  const fs::path inner = fs::weakly_canonical(path, error);
+  if (error) return false;
+  const fs::path outer = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+
 std::string ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 }  // namespace engine

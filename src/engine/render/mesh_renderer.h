@@ -26,6 +26,7 @@ class MeshRenderer : public Behaviour {
   std::shared_ptr<Model> model;
   // Drawn in place of the model when it is set.
   std::shared_ptr<Mesh> mesh;
+  // Without a picture of its own, it shows the model's.
   Material material;
   // Whether it casts a shadow on the ground; only an opaque one can.
   bool shadows = true;

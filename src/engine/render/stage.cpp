@@ -31,7 +31,11 @@ void RegisterRenderTypes(TypeRegistry& types) {
   library.AddFormat(".svg", Decode<Picture>);
   library.AddFormat(".png", Decode<Picture>);
   library.AddFormat(".frag", Decode<Shader>);
-  library.AddFormat(".glb", ImportModel);
+  library.AddFormat(".glb", [&library](std::string bytes, const std::string& file) {
+    return ImportModel(bytes, file, [&library](const std::string& address) {
+      return library.ReadBytesIfThere(address);
+    });
+  });
 }
 
 }  // namespace engine

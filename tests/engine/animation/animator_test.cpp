@@ -101,6 +101,23 @@ TEST_F(Animation, BeingEnabledAgainStartsFromTheDefaultState) {
   ExpectSwordAt({0, 0, 0});
 }
 
+TEST_F(Animation, AMissingClipOrJointIsReportedOnceInTheNameOfTheModel) {
+  WriteContent("Odd.json", R"({"type": "AnimatorController", "parameters": {},
+    "states": {"Rest": {"clip": "Dance"}}, "transitions": []})");
+  constexpr std::string_view kOdd = R"({"Animator": {"controller": "Odd"}, "children": [
+    {"name": "Body", "MeshRenderer": {"model": "Figure.glb"}},
+    {"name": "Tail", "BoneAttachment": {"model": "Body", "joint": "tail"}}]})";
+  Load(kOdd);
+  SceneObject& second = Load(kOdd);
+  second.SetActive(false);
+  second.SetActive(true);
+  Step();
+  EXPECT_THAT(std::exchange(log.errors, {}),
+              testing::UnorderedElementsAre(
+                  "Figure.glb: there is no clip \"Dance\" for Odd",
+                  "Figure.glb: there is no joint \"tail\" for \"Tail\" to follow"));
+}
+
 TEST_F(Animation, UnknownNamesAreReported) {
   animator.Play("Dance");
   animator.SetFloat("pace", 2);

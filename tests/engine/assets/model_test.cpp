@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "engine/base/files.h"
+#include "support/engine/log_recorder.h"
+#include "support/engine/temporary_folder.h"
 #include "support/engine/test_model.h"
 
 namespace engine {
@@ -24,6 +27,17 @@ TEST(Model, IsMirroredIntoOurSpaceAndStillFacesTheSameWay) {
   EXPECT_EQ(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), kForward);
   EXPECT_EQ(model->FindClip("Reach")->Sample(*model->FindJoint("hand"), 0.5f, {}).position,
             Vec3(-1, 0, 0));
+}
+
+TEST(Model, ItsLinearColoursBecomeTheDisplayColoursTheyStandFor) {
+  const auto model = ImportModel(
+      TestModelBytes(R"("indices": 1}]}],)", R"("indices": 1, "material": 0}]}], "materials": [
+        {"pbrMetallicRoughness": {"baseColorFactor": [0.0109601, 0.017642, 0.06301, 0.5]}}],)"),
+      "Models/Navy.glb");
+  const Color shown = model->mesh->vertices()[0].color;
+  EXPECT_EQ(Vec3(std::round(shown.r * 255), std::round(shown.g * 255), std::round(shown.b * 255)),
+            Vec3(0x1B, 0x24, 0x47));
+  EXPECT_EQ(shown.a, 0.5f);
 }
 
 TEST(Model, ABadIndexOrRangeIsAnErrorThatNamesTheFile) {
@@ -63,6 +77,50 @@ TEST(Model, AFileCutAnywhereIsAnErrorThatNamesIt) {
     if (length >= 12) std::memcpy(&cut[8], &size, sizeof size);
     ExpectRefused(cut);
   }
+}
+
+constexpr Pixel kOrange{255, 128, 0, 255};
+
+// The test model with these parts and materials, which may use one image: an orange PNG.
+std::string TexturedModelBytes(std::string_view parts, std::string_view materials) {
+  Picture orange(2, 2);
+  std::ranges::fill(orange.EditRows(0, 2), kOrange);
+  const TemporaryFolder folder;
+  orange.WritePng(folder / "orange.png");
+  return TestModelBytes(
+      R"([{"attributes": {"POSITION": 0}, "indices": 1}]}],)",
+      fmt::format(R"([{}]}}], "materials": {}, "textures": [{{"source": 0}}],
+                     "images": [{{"uri": "{}"}}],)",
+                  parts, materials, DataUri("image/png", ReadFile(folder / "orange.png"))));
+}
+
+TEST(Model, ItsBaseColourTextureIsItsPictureWhenAllItsTrianglesShareIt) {
+  constexpr std::string_view kPart = R"({"attributes": {"POSITION": 0}, "indices": 1)";
+  const std::string textured = R"({"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}})";
+  const LogRecorder log;
+  const auto model = ImportModel(
+      TexturedModelBytes(fmt::format(R"({0}, "material": 0}}, {0}, "material": 1}})", kPart),
+                         fmt::format("[{0}, {0}]", textured)),
+      "Models/Textured.glb");
+  ASSERT_TRUE(model->picture);
+  EXPECT_EQ(model->picture->At(1, 1), kOrange);
+  EXPECT_EQ(model->mesh->vertices()[0].color, Color());
+
+  const struct {
+    std::string parts, materials;
+  } notShared[] = {
+      {fmt::format(R"({0}, "material": 0}}, {0}}})", kPart), fmt::format("[{}]", textured)},
+      {fmt::format(R"({0}, "material": 0}}, {0}, "material": 1}})", kPart),
+       fmt::format(R"([{}, {{"pbrMetallicRoughness": {{}}}}])", textured)},
+      {fmt::format(R"({}, "material": 0}})", kPart),
+       R"([{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0, "texCoord": 1}}}])"}};
+  for (const auto& [parts, materials] : notShared) {
+    SCOPED_TRACE(parts + materials);
+    EXPECT_FALSE(ImportModel(TexturedModelBytes(parts, materials), "Models/Mixed.glb")->picture);
+  }
+  EXPECT_THAT(log.warnings, testing::ElementsAre(
+                                testing::HasSubstr("Models/Mixed.glb: its textures are not drawn"),
+                                testing::HasSubstr("Mixed.glb"), testing::HasSubstr("Mixed.glb")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/picture.h"
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"
@@ -46,6 +47,25 @@ TEST_F(Pictures, ADamagedFileIsAnErrorThatNamesIt) {
     EXPECT_THAT([&] { LoadPicture(each.first, each.second)->pixels(); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr(each.first)));
   }
+}
+
+TEST_F(Pictures, AJpegIsReadByItsFirstBytesWhateverItsName) {
+  constexpr int kWidth = 24, kHeight = 16, kQuality = 95;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 40, 200, 90, 255));
+  ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder / "green.jpg").c_str(), kQuality), 0);
+  const std::string jpeg = ReadFile(folder / "green.jpg");
+
+  const Picture picture(jpeg, "Models/Fox.glb: image 0");
+  EXPECT_EQ(picture.size(), Vec2(kWidth, kHeight));
+  const Pixel middle = picture.At(kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(middle.r, 40, 3);
+  EXPECT_NEAR(middle.g, 200, 3);
+  EXPECT_NEAR(middle.b, 90, 3);
+  EXPECT_THAT([&] { Picture(jpeg.substr(0, 30), "Cut.jpg"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("Cut.jpg")));
 }
 
 }  // namespace

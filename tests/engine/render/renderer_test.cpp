@@ -146,6 +146,25 @@ TEST_F(Drawing, ALineKeepsItsWidthRoundCornersAndRepeatedPoints) {
     EXPECT_TRUE(LooksLike(ColorAt(off), kBlack));
 }
 
+TEST_F(Drawing, AModelShowsItsOwnPictureUnderAMaterialThatHasNone) {
+  const auto filled = [](Pixel pixel) {
+    auto picture = std::make_shared<Picture>(2, 2);
+    std::ranges::fill(picture->EditRows(0, 2), pixel);
+    return picture;
+  };
+  auto& tile = AddTile(Vec3(0), 4, kWhite);
+  auto model = std::make_shared<Model>();
+  model->mesh = std::exchange(tile.mesh, nullptr);
+  model->picture = filled({255, 0, 0, 255});
+  tile.model = model;
+  Draw();
+  EXPECT_TRUE(LooksLike(ColorAt(Vec3(0)), kRed));
+
+  tile.material.picture = filled({0, 0, 255, 255});
+  Draw();
+  EXPECT_TRUE(LooksLike(ColorAt(Vec3(0)), kBlue));
+}
+
 TEST_F(Drawing, PicturesShareACallStayUprightAndShowTheirEdits) {
   const auto paint = [](Picture& picture, int top, int rows, Pixel pixel) {
     std::ranges::fill(picture.EditRows(top, rows), pixel);

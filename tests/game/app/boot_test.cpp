@@ -48,6 +48,17 @@ TEST(Boot, TheRealSceneLoadsItsConfigurationItsProfileAndBothGroups) {
   }
 }
 
+TEST(Boot, ABrokenModelIsReportedOnceHoweverManyFightersWearIt) {
+  Playtest game({.content = {{"Models/Minion1.glb", "glTF"}}});
+  game.EnterLobby();
+  game.Tap("Play");
+  game.Wait(3);
+  EXPECT_THAT(game.Errors(),
+              testing::UnorderedElementsAre(
+                  testing::HasSubstr("Models/Minion1.glb: is not a whole model"),
+                  "actor configuration 4: no body comes from Fighters/Minion1.prefab"));
+}
+
 TEST(Boot, EveryItemInTheShopHasAttributesForEachLevel) {
   Playtest game;
   game.LogIn();

@@ -134,8 +134,14 @@ TEST_F(CoreSystems, AGroupSettlesAFullIntervalAfterItsLastLoad) {
   EXPECT_THAT(settled, ElementsAre(AssetsGroup::InBattleAssets));
 }
 
-TEST_F(CoreSystems, AFailedLoadIsReportedByNameAndNeverAnswered) {
-  AssetsUtil::LoadAsset("Missing.asset", AssetType::Asset, AssetsGroup::OutOfBattleAssets);
+TEST_F(CoreSystems, AFailedLoadIsReportedOnceByNameAndNeverAnswered) {
+  const auto request = [] {
+    AssetsUtil::LoadAsset("Missing.asset", AssetType::Asset, AssetsGroup::OutOfBattleAssets);
+  };
+  request();
+  request();
+  test.Step();
+  request();
   test.Wait(1);
   EXPECT_EQ(Replies(), 0);
   EXPECT_THAT(test.log.messages, ElementsAre("Load Asset Error"));

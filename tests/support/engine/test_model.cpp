@@ -39,6 +39,22 @@ std::string Word(size_t number) { return BytesOf(static_cast<uint32_t>(number));
 
 }  // namespace
 
+std::string DataUri(std::string_view type, std::string_view bytes) {
+  constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text = "data:" + std::string(type) + ";base64,";
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t group = 0;
+    for (size_t n = 0; n < 3; ++n) {
+      group = group << 8 | (i + n < bytes.size() ? static_cast<uint8_t>(bytes[i + n]) : 0);
+    }
+    for (size_t n = 0; n < 4; ++n) {
+      text += n <= bytes.size() - i ? kDigits[group >> (18 - 6 * n) & 63] : '=';
+    }
+  }
+  return text;
+}
+
 std::string TestModelBytes(std::string_view from, std::string_view to) {
   std::string json(kDocument);
   json.replace(json.find(from), from.size(), to);

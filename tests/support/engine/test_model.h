@@ -10,4 +10,7 @@ namespace engine {
 // (0, 2, 0). The first `from` in its JSON is replaced by `to`.
 std::string TestModelBytes(std::string_view from = "", std::string_view to = "");
 
+// A "data:" URI that holds the bytes.
+std::string DataUri(std::string_view type, std::string_view bytes);
+
 }  // namespace engine

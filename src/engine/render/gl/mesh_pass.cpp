@@ -61,7 +61,8 @@ void MeshPass::Gather(const View& view) {
   for (const LineRenderer* line : stage.lines) {
     if (!view.Sees(*line) || line->Length() < kShortestDirection) continue;
     (line->material.blend == Blend::Opaque ? opaque_ : blended_)
-        .push_back({&line->material, view.DepthOf(line->points.front()), &ribbon_, line});
+        .push_back({&line->material, &line->material.picture, view.DepthOf(line->points.front()),
+                    &ribbon_, line});
   }
   SortBy(opaque_, [](const Item& item) { return std::pair(item.material->order, item.depth); });
   SortBy(blended_, [](const Item& item) { return std::pair(item.material->order, -item.depth); });
@@ -79,8 +80,13 @@ void MeshPass::AddMesh(const MeshRenderer& renderer, const View& view) {
       renderer.shadows && isOpaque && view.MayShow(bounds, view.ontoGround * place);
   if (mesh->triangles().empty() || (!shows && !shadowShows)) return;
 
-  Item item{&renderer.material, view.DepthOf(place * Vec4(bounds.center, 1)), &meshes_.Of(mesh),
-            nullptr, place};
+  const bool showsModelPicture = !renderer.mesh && !renderer.material.picture;
+  Item item{&renderer.material,
+            showsModelPicture ? &renderer.model->picture : &renderer.material.picture,
+            view.DepthOf(place * Vec4(bounds.center, 1)),
+            &meshes_.Of(mesh),
+            nullptr,
+            place};
   item.mesh->Refresh(*mesh);
   if (isPosed) {
     item.firstJoint = joints_.size();
@@ -107,7 +113,7 @@ void MeshPass::DrawSurfaces(std::vector<Item>& items, const View& view) {
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
     if (item.isDrawn) continue;
-    const Program* program = programs_.Use(*item.material, item.jointCount > 0);
+    const Program* program = programs_.Use(*item.material, *item.picture, item.jointCount > 0);
     if (!program) continue;
     if (item.line) {
       ribbonVertices_.clear();
@@ -143,7 +149,9 @@ void MeshPass::DrawAlike(std::span<Item> items, const Program& program) {
   places_.assign(1, first.place);
   for (Item& item : items.subspan(1)) {
     if (item.mesh != first.mesh || first.jointCount + item.jointCount > 0) continue;
-    if (item.material && *item.material != *first.material) continue;
+    if (item.material && (*item.material != *first.material || *item.picture != *first.picture)) {
+      continue;
+    }
     item.isDrawn = true;
     places_.push_back(item.place);
   }

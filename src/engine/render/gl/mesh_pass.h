@@ -23,6 +23,8 @@ class MeshPass {
   // A mesh or a line that is in view.
   struct Item {
     const Material* material;
+    // The material's own, or else its model's.
+    const std::shared_ptr<Picture>* picture;
     float depth;
     GpuMesh* mesh = nullptr;
     const LineRenderer* line = nullptr;

@@ -117,9 +117,8 @@ std::string Joined(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-const Program* SurfacePrograms::Find(const Material& material, bool skinned) {
+const Program* SurfacePrograms::Find(const Material& material, bool pictured, bool skinned) {
   const Shader* shader = material.shader.get();
-  const bool pictured = material.picture != nullptr;
   Variants& variants = shader ? custom_.Of(material.shader) : plain_;
   std::optional<Program>& program = variants.programs[skinned | material.lit << 1 | pictured << 2];
   if (!program && !variants.isBroken) {
@@ -133,8 +132,9 @@ const Program* SurfacePrograms::Find(const Material& material, bool skinned) {
   return program ? &*program : nullptr;
 }
 
-const Program* SurfacePrograms::Use(const Material& material, bool skinned) {
-  const Program* program = Find(material, skinned);
+const Program* SurfacePrograms::Use(const Material& material,
+                                    const std::shared_ptr<Picture>& picture, bool skinned) {
+  const Program* program = Find(material, picture != nullptr, skinned);
   if (!program) return nullptr;
   program->Use();
   if (material.shader) program->ClearValues();
@@ -149,7 +149,7 @@ const Program* SurfacePrograms::Use(const Material& material, bool skinned) {
     glUniform1f(program->Uniform(name.c_str()), value);
   }
   for (const auto& [name, color] : material.colors) setColor(name.c_str(), color);
-  if (material.picture) textures_.Of(material.picture).Bind(*material.picture);
+  if (picture) textures_.Of(picture).Bind(*picture);
   return program;
 }
 

@@ -13,9 +13,10 @@ namespace engine {
 // The programs that draw meshes, each compiled when it is first needed.
 class SurfacePrograms {
  public:
-  // Makes the material's program current and gives it the material's values. Null for a shader
-  // that does not compile.
-  const Program* Use(const Material& material, bool skinned);
+  // Makes the material's program current and gives it the material's values, with the picture in
+  // place of the material's own. Null for a shader that does not compile.
+  const Program* Use(const Material& material, const std::shared_ptr<Picture>& picture,
+                     bool skinned);
   const Program& UseForShadow(bool skinned);
   void ForgetUnused();
 
@@ -26,7 +27,7 @@ class SurfacePrograms {
     bool isBroken = false;
   };
 
-  const Program* Find(const Material& material, bool skinned);
+  const Program* Find(const Material& material, bool pictured, bool skinned);
 
   Variants plain_;
   GpuCache<Shader, Variants> custom_;

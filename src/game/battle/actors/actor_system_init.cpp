@@ -81,6 +81,7 @@ void ActorSystemInit::InitializeActorEntity(const ActorInfo& info,
   const bool isPlayer = info.actorConfigId == ActorInfo::kPlayerConfigId;
   ActorView* body = isPlayer ? SpawnPlayerBody(*config) : SpawnBody(config->actorAddress);
   if (!body) {
+    if (!configsWithoutBody_.insert(config->id).second) return;
     return LogError("actor configuration {}: no body comes from {}", config->id,
                     config->actorAddress);
   }

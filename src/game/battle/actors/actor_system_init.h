@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/core/events/event_util.h"
 #include "game/views/actor_view.h"
 #include "game/world/world_system.h"
@@ -27,6 +29,9 @@ class ActorSystemInit : public WorldReactiveSystem<GameEntity> {
   void InitializEquip(int templateId, GameEntity& actor);
   void InitAIBehavierTree(const GameEntity& actor);
   void RoundRecordListInit(const GameEntity& actor);
+
+  // Each is reported once, however many binders ask for it.
+  std::set<int> configsWithoutBody_;
 };
 
 }  // namespace tarsk

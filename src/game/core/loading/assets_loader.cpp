@@ -30,10 +30,23 @@ void AssetsLoader::Serve(AssetsEntity& request) {
     if (!handle->isDone) return Await(request, handle);
     request.AddAssetLoadDone(trigger.address, handle->instance, handle->asset);
   } else if (trigger.assetType == AssetType::Asset) {
-    Await(request, Service<AssetLoader>().Load(trigger.address));
+    Begin(request, Service<AssetLoader>().Load(trigger.address));
   } else if (trigger.assetType == AssetType::Prefab) {
-    Await(request, Service<AssetLoader>().Instantiate(trigger.address));
+    Begin(request, Service<AssetLoader>().Instantiate(trigger.address));
   }
+}
+
+// However many requests wait for the operation, its failure is reported once. That of a
+// configuration asset is reported by the stop of the start.
+void AssetsLoader::Begin(AssetsEntity& request, const Operation& handle) {
+  const std::string& address = request.assetLoadTrigger().address;
+  handle->completed.Connect(*this, [address, operation = std::weak_ptr(handle)] {
+    const Operation failed = operation.lock();
+    if (failed && !failed->succeeded() && !AssetsUtil::IsPreloadPending(address)) {
+      DebugHelper::Log("Load Asset Error", std::make_exception_ptr(Error(failed->error)));
+    }
+  });
+  Await(request, handle);
 }
 
 void AssetsLoader::Await(AssetsEntity& request, const Operation& handle) {
@@ -50,7 +63,7 @@ void AssetsLoader::OnLoaded(AssetsEntity& request, const Operation& handle) {
   const AssetLoadTrigger& trigger = request.assetLoadTrigger();
   if (!handle->succeeded()) {
     if (AssetsUtil::IsPreloadPending(trigger.address)) FailFatally(handle->error);
-    return DebugHelper::Log("Load Asset Error", std::make_exception_ptr(Error(handle->error)));
+    return;
   }
 
   if (SceneObject* object = handle->instance.get()) {

@@ -24,6 +24,7 @@ class AssetsLoader : public WorldReactiveSystem<AssetsEntity> {
   void Execute(EntitySpan<AssetsEntity> requests) override;
 
   void Serve(AssetsEntity& request);
+  void Begin(AssetsEntity& request, const Operation& handle);
   void Await(AssetsEntity& request, const Operation& handle);
   void OnLoaded(AssetsEntity& request, const Operation& handle);
   SceneObject* RootOf(AssetsGroup group) const;
