@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -175,6 +176,23 @@ TEST_F(ProfileTest, AnOddSaveIsCompletedIntoOneThatCanBePlayed) {
   EXPECT_EQ(profile.GetResData(EmRes::Gold), INT_MAX);
   EXPECT_EQ(profile.GetResData(EmRes::Rank), 3);
   EXPECT_EQ(profile.GetItemInfo(999, 1)->level, INT_MAX);
+}
+
+TEST_F(ProfileTest, AProfileOfTensOfThousandsOfKeysReadsWholeAndInOrder) {
+  constexpr int kKeys = 60'000;
+  std::string json = R"({"newPlayerGuideMap": {)";
+  for (int i = 0; i < kKeys; ++i) json += fmt::format(R"("step{}": false, )", i);
+  json += R"("move": true}})";
+  RoleModule& profile = LoadFrom(json);
+  EXPECT_TRUE(profile.GetGuideFinish(GuideType::move));
+  EXPECT_FALSE(profile.GetGuideFinish(GuideType::gameStart));
+  const auto& steps = profile.data().newPlayerGuideMap;
+  ASSERT_EQ(steps.size(), kKeys + EnumMembers<GuideType>().size());
+  EXPECT_EQ(steps.begin()[kKeys - 1].first, fmt::format("step{}", kKeys - 1));
+
+  const std::string read = ToJson({Fields::Of(profile.data()).Write()});
+  modules->SaveAll(true);
+  EXPECT_EQ(ToJson({Fields::Of(Load().data()).Write()}), read);
 }
 
 TEST_F(ProfileTest, APurchaseIsPaidOnceAndOnlyIfAffordable) {
