@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/base/text.h"
 #include "game/core/profile/module_manager.h"
@@ -78,6 +79,35 @@ TEST_F(InAWindow, TheMouseLeadsIntoAMatchAndClosingSavesWhatWasLearnt) {
   EXPECT_FALSE(Profile().GetGuideFinish(GuideType::getmoreGold));
   EXPECT_GT(Profile().GetResData(EmRes::LogOutTime), 0);
   EXPECT_THAT(next.Errors(), testing::IsEmpty());
+}
+
+// A folder where the profile belongs is there but cannot be read, as a file without permission or
+// on a failing disk would be; it must not be taken for a first start. The profile is read once the
+// player has logged in.
+TEST_F(InAWindow, StopsOnAProfileThatCannotBeReadAndLeavesItAsItIs) {
+  Playtest twin(
+      {.adjust = [](EngineSettings& settings) { settings.application.screenSize = kWindow; }});
+  twin.Step();
+  const glm::ivec2 start = twin.PointOf("Start");
+  process.reset();
+  const std::filesystem::path profile = home / "tarsk/TAPlocal.es3";
+  std::filesystem::create_directories(profile);
+  WriteFile(profile / "kept", "");
+  Start(display);
+  EXPECT_FALSE(WaitUntil([&] {
+    Process(fmt::format("exec env {} xdotool search --name '^Tarsk$' "
+                        "mousemove --window %1 {} {} click --window 0 1",
+                        display, start.x, static_cast<int>(kWindow.y) - start.y))
+        .ExitCode();
+    return false;
+  }));
+  ASSERT_FALSE(process->IsRunning()) << "the game went on";
+  EXPECT_EQ(process->ExitCode(), 1) << Output();
+  EXPECT_THAT(Output(),
+              testing::EndsWith(fmt::format(
+                  "Tarsk cannot run: {}: cannot be read: Is a directory\n", profile.string())));
+  EXPECT_TRUE(std::filesystem::exists(profile / "kept"));
+  EXPECT_FALSE(std::filesystem::exists(home / "tarsk/TAPlocal.es3.unreadable-1"));
 }
 
 }  // namespace
