@@ -140,5 +140,32 @@ TEST_F(InAWindow, ASignalEndsTheGameWithinASecondThoughItsFrameNeverEnds) {
   EXPECT_THAT(Output(), testing::HasSubstr("quits without saving"));
 }
 
+// A folder where the profile belongs is there but cannot be read, as a file without permission or
+// on a failing disk would be; it must not be taken for a first start. The profile is read once the
+// player has logged in.
+TEST_F(InAWindow, StopsOnAProfileThatCannotBeReadAndLeavesItAsItIs) {
+  Playtest twin(
+      {.adjust = [](EngineSettings& settings) { settings.application.screenSize = kWindow; }});
+  twin.Step();
+  const glm::ivec2 start = twin.PointOf("Start");
+  process.reset();
+  const std::filesystem::path profile = home / "tarsk/TAPlocal.es3";
+  std::filesystem::create_directories(profile);
+  WriteFile(profile / "kept", "");
+  Start(display);
+  EXPECT_FALSE(WaitUntil([&] {
+    OnTheWindow(fmt::format("mousemove --window %1 {} {} click --window 0 1", start.x,
+                            static_cast<int>(kWindow.y) - start.y));
+    return false;
+  }));
+  ASSERT_FALSE(process->IsRunning()) << "the game went on";
+  EXPECT_EQ(process->ExitCode(), 1) << Output();
+  EXPECT_THAT(Output(),
+              testing::EndsWith(fmt::format(
+                  "Tarsk cannot run: {}: cannot be read: Is a directory\n", profile.string())));
+  EXPECT_TRUE(std::filesystem::exists(profile / "kept"));
+  EXPECT_FALSE(std::filesystem::exists(home / "tarsk/TAPlocal.es3.unreadable-1"));
+}
+
 }  // namespace
 }  // namespace tarsk

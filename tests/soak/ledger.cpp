@@ -71,7 +71,7 @@ void Ledger::Charge(const std::vector<ResItem>& price) {
 
 void CheckRestoredProfile(RoleInfo saved, int64_t now) {
   const RewardCfg& rates = *Config().RewardCfgMap.Find(1);
-  const int loggedOut = saved.dataMap.ValueOr(EnumName(EmRes::LogOutTime));
+  const int64_t loggedOut = saved.dataMap.ValueOr(EnumName(EmRes::LogOutTime));
   if (loggedOut != 0 && now > loggedOut) {
     saved.dataMap[EnumName(EmRes::LogOutTime)] = 0;
     saved.dataMap[EnumName(EmRes::Gold)] +=

@@ -12,6 +12,12 @@ void Decode(const DataNode& node, int& value) { value = node.AsInt(); }
 void Decode(const DataNode& node, float& value) { value = node.AsFloat(); }
 void Decode(const DataNode& node, std::string& value) { value = node.AsString(); }
 
+void Decode(const DataNode& node, int64_t& value) {
+  const int64_t* whole = node.data().As<int64_t>();
+  if (!whole) node.Fail("expected a whole number");
+  value = *whole;
+}
+
 void Decode(const DataNode& node, unsigned& value) {
   if (node.AsInt() < 0) node.Fail("expected a number that is not negative");
   value = node.AsInt();
@@ -38,6 +44,7 @@ void Decode(const DataNode& node, Color& value) {
 
 Data Encode(bool value) { return {value}; }
 Data Encode(int value) { return {int64_t{value}}; }
+Data Encode(int64_t value) { return {value}; }
 Data Encode(unsigned value) { return {int64_t{value}}; }
 Data Encode(float value) { return {double{value}}; }
 Data Encode(const std::string& value) { return {value}; }
@@ -71,6 +78,7 @@ Data PlainCodec<T>::Write(const T& value) {
 
 template struct PlainCodec<bool>;
 template struct PlainCodec<int>;
+template struct PlainCodec<int64_t>;
 template struct PlainCodec<unsigned>;
 template struct PlainCodec<float>;
 template struct PlainCodec<std::string>;

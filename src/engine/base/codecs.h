@@ -23,7 +23,7 @@ struct PlainCodec {
 // a colour "#RRGGBB" or "#RRGGBBAA".
 template <class T, class... Ts>
 concept OneOf = (std::same_as<T, Ts> || ...);
-template <OneOf<bool, int, unsigned, float, std::string, Vec2, Vec3, Vec4, Quat, Color> T>
+template <OneOf<bool, int, int64_t, unsigned, float, std::string, Vec2, Vec3, Vec4, Quat, Color> T>
 struct Codec<T> : PlainCodec<T> {};
 
 int ReadEnumMember(std::string_view name, std::span<const EnumMember> members,

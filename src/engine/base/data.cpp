@@ -91,9 +91,14 @@ struct ToLibraryValue {
     return json;
   }
 
+  // The members are appended as they are: an object's keys are unique already, and the library's
+  // own insertion would search all the members before it for each one.
   Json operator()(const Data::Object& object) const {
     Json json = Json::object();
-    for (const auto& [key, member] : object) json[key] = std::visit(*this, member.value);
+    auto& members = json.get_ref<Json::object_t&>();
+    members.reserve(object.size());
+    for (const auto& [key, member] : object)
+      members.emplace_back(key, std::visit(*this, member.value));
     return json;
   }
 };

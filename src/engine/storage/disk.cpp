@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,8 @@
 
 namespace engine {
 namespace {
+
+constexpr size_t kReadStep = 64 * 1024;
 
 void Check(long result, const std::string& path, std::string_view step) {
   if (result < 0) Fail(fmt::format("{}: cannot {}: {}", path, step, std::strerror(errno)));
@@ -58,6 +61,37 @@ int Disk::Close(int file) { return close(file); }
 
 int Disk::Rename(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str());
+}
+
+int Disk::OpenToRead(const std::string& path) { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+
+long Disk::Read(int file, std::span<char> buffer) {
+  return read(file, buffer.data(), buffer.size());
+}
+
+std::optional<std::string> Disk::ReadFile(const std::string& path) {
+  const int file = OpenToRead(path);
+  if (file < 0 && errno == ENOENT) return std::nullopt;
+  Check(file, path, "be read");
+
+  std::string bytes;
+  for (;;) {
+    const size_t held = bytes.size();
+    bytes.resize(held + kReadStep);
+    const long read = Read(file, std::span(bytes).subspan(held));
+    bytes.resize(held + std::max(read, 0L));
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) {
+      const int reason = errno;
+      close(file);
+      errno = reason;
+      Check(read, path, "be read");
+    }
+    if (read == 0) break;
+  }
+  // Closing a file that was only read loses nothing, whatever it answers.
+  close(file);
+  return bytes;
 }
 
 void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-// The steps of writing a file, one by one, so that a test can make each of them fail.
+// The steps of reading and writing a file, one by one, so that a test can make each of them fail.
 // They answer as the system calls do: a negative number, with errno set, is a failure.
 class Disk {
  public:
@@ -17,6 +19,12 @@ class Disk {
   virtual int Flush(int file);
   virtual int Close(int file);
   virtual int Rename(const std::string& from, const std::string& to);
+  virtual int OpenToRead(const std::string& path);
+  virtual long Read(int file, std::span<char> buffer);
+
+  // The whole file, or nothing when there is none. Raises an Error that names the file and the
+  // reason when it is there but cannot be read.
+  std::optional<std::string> ReadFile(const std::string& path);
 
   // Whichever step fails, and wherever the process is killed, the file is wholly old or wholly
   // new. Raises an Error that names the file and the step.

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/application.h"
 #include "engine/base/codecs.h"
+#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -13,16 +15,29 @@
 namespace engine {
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
-  if (!FileExists(path_)) return;
+  std::optional<std::string> text;
   try {
-    const std::string text = ReadFile(path_);
-    if (!text.empty()) values_ = ReadValue<decltype(values_)>(DataNode::FromJson(text, path_));
+    text = LazyService<Disk>().ReadFile(path_);
+  } catch (const Error& error) {
+    readFailure_ = error.what();
+    return;
+  }
+  try {
+    if (text && !text->empty()) {
+      values_ = ReadValue<decltype(values_)>(DataNode::FromJson(*text, path_));
+    }
   } catch (const ContentError& error) {
     SetAside(error.what());
   }
 }
 
 bool SaveFile::Sync() {
+  if (readFailure_) {
+    if (!std::exchange(refusalReported_, true)) {
+      LogError("{} is not saved, so as not to write over what could not be read", path_);
+    }
+    return false;
+  }
   if (holdsUnusableFile_ && !MoveUnusableFile()) return false;
   try {
     LazyService<Disk>().ReplaceFile(path_, ToJson(WriteValue(values_)));
@@ -35,6 +50,7 @@ bool SaveFile::Sync() {
 
 void SaveFile::SetAside(std::string_view reason) {
   LogError("{}", reason);
+  values_.clear();
   holdsUnusableFile_ = FileExists(path_);
   if (holdsUnusableFile_) MoveUnusableFile();
 }
@@ -63,7 +79,9 @@ std::optional<std::string> Preferences::GetString(std::string_view key) {
 }
 
 SaveFile& Preferences::file() {
-  if (!file_) file_.emplace(Service<Application>().writableFolder + "/preferences.json");
+  if (file_) return *file_;
+  file_.emplace(Service<Application>().writableFolder + "/preferences.json");
+  if (const std::string* failure = file_->readFailure()) FailFatally(*failure);
   return *file_;
 }
 

@@ -9,12 +9,16 @@
 namespace engine {
 
 // Texts under keys, held in memory and written to one file by Sync, through the Disk service.
-// A file that cannot be read is reported and set aside under another name, never overwritten.
+// A file that does not parse is reported and set aside under another name. A file that is there
+// but cannot be read is left as it is and never written over; its owner decides whether to go on.
 class SaveFile {
  public:
   explicit SaveFile(std::string path);
 
   const std::string& path() const { return path_; }
+  // Why the file could not be read, naming it; null when it was read or was not there.
+  const std::string* readFailure() const { return readFailure_ ? &*readFailure_ : nullptr; }
+  bool empty() const { return values_.empty(); }
 
   // Null when there is no such key.
   const std::string* Find(std::string_view key) const { return values_.Find(key); }
@@ -22,8 +26,10 @@ class SaveFile {
   void Erase(std::string_view key) { values_.erase(key); }
 
   // Logs an error and says false when the file could not be written; nothing in memory is lost.
+  // Over a file that could not be read it writes nothing, and says so once.
   bool Sync();
-  // Moves the file out of the way and logs why, for a reader that cannot use what it holds.
+  // Moves the file out of the way and logs why, for a reader that cannot use what it holds. What
+  // it held is dropped, so that none of it is written again beside what comes in its place.
   void SetAside(std::string_view reason);
 
  private:
@@ -32,9 +38,12 @@ class SaveFile {
   std::string path_;
   OrderedMap<std::string, std::string> values_;
   bool holdsUnusableFile_ = false;
+  std::optional<std::string> readFailure_;
+  bool refusalReported_ = false;
 };
 
-// Small settings in the writable folder, read on first use.
+// Small settings in the writable folder, read on first use. When the file is there but cannot be
+// read, the first use stops the game, rather than have the settings start over and be saved.
 class Preferences {
  public:
   int GetInt(std::string_view key, int fallback = 0);

@@ -64,8 +64,8 @@ void YouMengDispatchUtil::RecordEvent(std::string_view eventName,
 void ApplicationNode::OnApplicationQuit() {
   const RoleModule* profile = FindProfile();
   if (!profile) return;
-  YouMengDispatchUtil::GetInstance().RecordEvent(YouMengEvent::eventLogout,
-                                                 {profile->GetResData(EmRes::Rank)});
+  YouMengDispatchUtil::GetInstance().RecordEvent(
+      YouMengEvent::eventLogout, {static_cast<int>(profile->GetResData(EmRes::Rank))});
   Service<OutsideServices>().antiAddiction->LeaveGame();
 }
 

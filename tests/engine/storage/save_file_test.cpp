@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
+#include "engine/base/application.h"
+#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/storage/disk.h"
 #include "support/engine/test_engine.h"
@@ -11,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // Writes a few bytes at a time, fails its nth operation, and shows the test the state that a
 // process killed before each operation would leave.
@@ -29,7 +34,18 @@ class FailingDisk : public Disk {
   int Rename(const std::string& from, const std::string& to) override {
     return Fails() ? -1 : Disk::Rename(from, to);
   }
+  int OpenToRead(const std::string& path) override {
+    errno = openingFailure;
+    return openingFailure ? -1 : Disk::OpenToRead(path);
+  }
+  long Read(int file, std::span<char> buffer) override {
+    errno = readingFailure;
+    return readingFailure ? -1 : Disk::Read(file, buffer);
+  }
 
+  // The errors that opening a file to read it, or reading it, answer; none when 0.
+  int openingFailure = 0;
+  int readingFailure = 0;
   int operationsBeforeFailure = -1;
   std::function<void()> beforeEachOperation = [] {};
 
@@ -84,6 +100,41 @@ TEST_F(Storage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
   EXPECT_TRUE(file.Sync());
   EXPECT_EQ(ReadFile(path + ".unreadable-1"), "{\"key\": 5");
   EXPECT_EQ(ReadFile(path + ".unreadable-2"), "[]");
+}
+
+TEST_F(Storage, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+  for (const auto& [opening, reading, reason] :
+       {std::tuple{EACCES, 0, "Permission denied"}, {0, EIO, "Input/output error"}}) {
+    WriteFile(path, R"({"key": "mine"})");
+    disk->openingFailure = opening;
+    disk->readingFailure = reading;
+    SaveFile file(path);
+    ASSERT_NE(file.readFailure(), nullptr);
+    EXPECT_THAT(*file.readFailure(), testing::AllOf(HasSubstr("slot.es3"), HasSubstr(reason)));
+    EXPECT_EQ(file.Find("key"), nullptr);
+
+    disk->openingFailure = disk->readingFailure = 0;
+    file.Set("key", "new");
+    EXPECT_FALSE(file.Sync());
+    EXPECT_FALSE(file.Sync());
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("slot.es3 is not saved")));
+    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_EQ(ReadFile(path), R"({"key": "mine"})");
+    EXPECT_FALSE(FileExists(path + ".unreadable-1"));
+  }
+  EXPECT_EQ(SaveFile(folder / "none.es3").readFailure(), nullptr);
+}
+
+TEST_F(Storage, PreferencesThatCannotBeReadStopTheGameAndAreNotSavedOver) {
+  const std::string preferences = Service<Application>().writableFolder + "/preferences.json";
+  WriteFile(preferences, R"({"loginType": "4"})");
+  disk->openingFailure = EACCES;
+  EXPECT_THROW(Service<Preferences>().GetInt("loginType"), FatalError);
+  disk->openingFailure = 0;
+  Service<Preferences>().SetInt("loginType", 1);
+  engine.NotifyQuit();
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("preferences.json")));
+  EXPECT_EQ(ReadFile(preferences), R"({"loginType": "4"})");
 }
 
 TEST_F(Storage, PreferencesReachTheDiskWhenTheApplicationIsPaused) {

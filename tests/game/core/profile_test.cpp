@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -6,6 +7,8 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/codecs.h"
+#include "engine/base/files.h"
+#include "engine/storage/disk.h"
 #include "game/core/events/event_util.h"
 #include "game/core/loading/game_config_init_system.h"
 #include "game/core/lookups.h"
@@ -30,7 +33,7 @@ BuyCostConfig Item(int id, int price = 0) {
 class ProfileTest : public testing::Test, public Tracked, public IAccount, public ITipDisplay {
  protected:
   ProfileTest() {
-    Service<Application>().wallClock = [] { return kNow; };
+    Service<Application>().wallClock = [this] { return now; };
     Current<IAccount>() = this;
     Current<ITipDisplay>() = this;
     EventUtil::AddListener(EmEvent::ITEMDATACHANGE, this, &ProfileTest::OnItemChange);
@@ -80,6 +83,7 @@ class ProfileTest : public testing::Test, public Tracked, public IAccount, publi
   }
 
   TestEngine test;
+  int64_t now = kNow;
   std::string account = "SaveData";
   std::optional<ModuleManager> modules;
   std::vector<std::string> tips;
@@ -159,6 +163,64 @@ TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideOnceAndAFreshOneStarts) {
   EXPECT_EQ(Files().size(), 5);
 }
 
+TEST_F(ProfileTest, ASaveFileWithoutTheProfileIsKeptAsideAndNotWrittenInto) {
+  const std::string misspelt = R"({"RoJeModule":"{\"dataMap\": {\"Gold\": 5}}"})";
+  WriteFile(Path(), misspelt);
+  EXPECT_EQ(Load().GetResData(EmRes::Gold), 0);
+  EXPECT_THAT(std::exchange(test.log.errors, {}), ElementsAre(HasSubstr("RoleModule")));
+  EXPECT_THAT(test.log.warnings, ElementsAre(HasSubstr("SaveData.es3.unreadable-1")));
+  modules->SaveAll(true);
+  EXPECT_EQ(ReadFile(Path() + ".unreadable-1"), misspelt);
+  EXPECT_THAT(ReadFile(Path()), testing::Not(HasSubstr("RoJeModule")));
+
+  for (const char* nothing : {"", "{}"}) {
+    WriteFile(Path(), nothing);
+    EXPECT_EQ(Load().GetResData(EmRes::Rank), 1);
+  }
+  EXPECT_THAT(test.log.errors, IsEmpty());
+  EXPECT_EQ(Files().size(), 2);
+}
+
+// Reads as the system does, until it is told to answer as a file that cannot be opened, or as
+// one whose reading fails half-way.
+struct FailingDisk : Disk {
+  int OpenToRead(const std::string& path) override {
+    errno = EACCES;
+    return failure == kCannotOpen ? -1 : Disk::OpenToRead(path);
+  }
+  long Read(int file, std::span<char> buffer) override {
+    errno = EIO;
+    return failure == kFailsHalfWay ? -1 : Disk::Read(file, buffer);
+  }
+  enum { kReads, kCannotOpen, kFailsHalfWay } failure = kReads;
+};
+
+TEST_F(ProfileTest, AProfileThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
+  auto disk = std::make_shared<FailingDisk>();
+  Services::Active().Adopt<Disk>(disk);
+  LoadFrom(R"({"dataMap": {"Gold": 5}})");
+  const std::string saved = ReadFile(Path());
+  for (const auto& [failure, reason] : {std::pair{FailingDisk::kCannotOpen, "Permission denied"},
+                                        {FailingDisk::kFailsHalfWay, "Input/output error"}}) {
+    disk->failure = failure;
+    modules.emplace();
+    try {
+      modules->Init();
+      ADD_FAILURE() << "the game went on";
+    } catch (const FatalError& error) {
+      EXPECT_THAT(error.what(), testing::AllOf(HasSubstr(Path()), HasSubstr(reason)));
+    }
+    EXPECT_EQ(modules->roleModule(), nullptr);
+    disk->failure = FailingDisk::kReads;
+    modules->OnPreExit();
+    modules->SaveAll(true);
+    modules->SaveAll(true);
+    EXPECT_THAT(std::exchange(test.log.errors, {}), ElementsAre(HasSubstr("SaveData.es3")));
+  }
+  EXPECT_EQ(ReadFile(Path()), saved);
+  EXPECT_THAT(Files(), ElementsAre("SaveData.es3"));
+}
+
 TEST_F(ProfileTest, AnOddSaveIsCompletedIntoOneThatCanBePlayed) {
   RoleModule& profile = LoadFrom(R"({
     "dataMap": {"Gold": 2147483647, "Star": 2147483647, "chractorType": 999, "meleeWeaponId": 202},
@@ -174,8 +236,90 @@ TEST_F(ProfileTest, AnOddSaveIsCompletedIntoOneThatCanBePlayed) {
   Tick(1);
   profile.AddGameEndReward(INT_MAX, true);
   EXPECT_EQ(profile.GetResData(EmRes::Gold), INT_MAX);
-  EXPECT_EQ(profile.GetResData(EmRes::Rank), 3);
-  EXPECT_EQ(profile.GetItemInfo(999, 1)->level, INT_MAX);
+  EXPECT_EQ(profile.GetResData(EmRes::Rank), 2);
+  EXPECT_EQ(profile.GetItemInfo(999, 1), nullptr);
+}
+
+TEST_F(ProfileTest, ImpossibleNumbersInASaveAreBroughtIntoTheRangeOfTheRules) {
+  struct Case {
+    std::string dataMap;
+    int64_t gold, diamond, rank, stars, loggedOut, rankAfterAMatch;
+  };
+  for (const Case& save : {
+           Case{R"("Rank": -2147483648, "Star": -2147483648)", 0, 0, 1, 0, 0, 1},
+           {R"("Rank": 2147483647, "Star": 2147483647)", 0, 0, 3, 5, 0, 3},
+           {R"("Rank": 2, "Star": 5, "Gold": -1, "Diamond": -2147483648)", 0, 0, 2, 4, 0, 3},
+           {R"("Gold": 9000000000, "Diamond": 3, "LogOutTime": -9)", INT_MAX, 3, 1, 0, 0, 1},
+       }) {
+    SCOPED_TRACE(save.dataMap);
+    RoleModule& profile = LoadFrom(R"({"dataMap": {)" + save.dataMap + "}}");
+    EXPECT_EQ(profile.GetResData(EmRes::Gold), save.gold);
+    EXPECT_EQ(profile.GetResData(EmRes::Diamond), save.diamond);
+    EXPECT_EQ(profile.GetResData(EmRes::Rank), save.rank);
+    EXPECT_EQ(profile.GetResData(EmRes::Star), save.stars);
+    EXPECT_EQ(profile.GetResData(EmRes::LogOutTime), save.loggedOut);
+    profile.AddGameEndReward(1, false);
+    EXPECT_EQ(profile.GetResData(EmRes::Rank), save.rankAfterAMatch);
+  }
+
+  RoleModule& profile = LoadFrom(R"({
+    "dataMap": {"meleeWeaponId": 202, "hookWeaponId": 999},
+    "allRoleList": {"103": {"id": 103, "level": 2147483647, "updateTime": 2147483647}},
+    "allMeleeList": {"203": {"id": 999, "level": -2147483648, "updateTime": 2147483647},
+                     "0203": {"id": 203, "level": 2}, "303": {"id": 303}, "999": {"id": 999}},
+    "allShootList": {"303": {"id": 303, "level": 2, "updateTime": -1}, "999": {"id": 999}},
+    "rewardRankList": {"1": 2, "2": 7, "3": 1, "9": 1, "-1": 1, "x": 2},
+    "roleName": ")" + std::string(10'000'000, 'a') +
+                                 R"("})");
+  EXPECT_EQ(*profile.GetItemInfo(103, 1), (ItemInfo{103, 3, 0}));
+  EXPECT_EQ(*profile.GetItemInfo(203, 2), (ItemInfo{203, 1, 120}));
+  EXPECT_EQ(*profile.GetItemInfo(303, 3), (ItemInfo{303, 2, 0}));
+  EXPECT_EQ(profile.data().allMeleeList.size() + profile.data().allShootList.size(), 2);
+  EXPECT_EQ(profile.GetUseItemId(2), 203);
+  EXPECT_EQ(profile.GetUseItemId(3), 303);
+  EXPECT_EQ(profile.data().rewardRankList, (OrderedMap<std::string, int>{{"1", 2}, {"3", 1}}));
+  EXPECT_EQ(profile.GetRoleName(), std::string(RoleModule::kLongestName, 'a'));
+
+  const std::string name = "有十二个字的名字的一位玩家还有";
+  EXPECT_EQ(LoadFrom(R"({"roleName": ")" + name + R"("})").GetRoleName(),
+            "有十二个字的名字的一位玩");
+}
+
+TEST_F(ProfileTest, ASaveThatTheGameCouldHaveWrittenReadsExactlyAsItIs) {
+  std::string steps;
+  for (const EnumMember& step : EnumMembers<GuideType>()) {
+    steps += fmt::format(R"({}"{}":{})", steps.empty() ? "" : ",", step.name, step.value % 2 == 0);
+  }
+  const std::string save =
+      R"({"dataMap":{"Rank":3,"privatePolicy":1,"chractorType":103,"meleeWeaponId":202,)"
+      R"("hookWeaponId":303,"Gold":2147483647,"Star":5,"LogOutTime":4102444800,"Diamond":0},)"
+      R"("allRoleList":{"103":{"id":103,"level":3,"updateTime":0}},)"
+      R"("allMeleeList":{"203":{"id":203,"level":1,"updateTime":120},)"
+      R"("202":{"id":202,"level":2,"updateTime":0}},)"
+      R"("allShootList":{"303":{"id":303,"level":1,"updateTime":1}},)"
+      R"("newPlayerGuideMap":{)" +
+      steps +
+      R"(},)"
+      R"("rewardRankList":{"1":2,"3":1,"2":2},"setMap":{"Sound":0,"Shake":1,"Music":1,)"
+      R"("Control":0,"UnloackFrame":1},"roleName":"十二个字的名字的一位玩家"})";
+  EXPECT_EQ(ToJson({Fields::Of(LoadFrom(save).data()).Write()}), save);
+}
+
+TEST_F(ProfileTest, AProfileOfTensOfThousandsOfKeysReadsWholeAndInOrder) {
+  constexpr int kKeys = 60'000;
+  std::string json = R"({"newPlayerGuideMap": {)";
+  for (int i = 0; i < kKeys; ++i) json += fmt::format(R"("step{}": false, )", i);
+  json += R"("move": true}})";
+  RoleModule& profile = LoadFrom(json);
+  EXPECT_TRUE(profile.GetGuideFinish(GuideType::move));
+  EXPECT_FALSE(profile.GetGuideFinish(GuideType::gameStart));
+  const auto& steps = profile.data().newPlayerGuideMap;
+  ASSERT_EQ(steps.size(), kKeys + EnumMembers<GuideType>().size());
+  EXPECT_EQ(steps.begin()[kKeys - 1].first, fmt::format("step{}", kKeys - 1));
+
+  const std::string read = ToJson({Fields::Of(profile.data()).Write()});
+  modules->SaveAll(true);
+  EXPECT_EQ(ToJson({Fields::Of(Load().data()).Write()}), read);
 }
 
 TEST_F(ProfileTest, APurchaseIsPaidOnceAndOnlyIfAffordable) {
@@ -255,6 +399,21 @@ TEST_F(ProfileTest, TimeAwayIsPaidOnceUpToItsCap) {
     EXPECT_EQ(profile.GetOfflineReard(), reward);
     EXPECT_EQ(profile.GetOfflineReard(), 0);
     EXPECT_EQ(profile.GetResData(EmRes::Gold), reward);
+  }
+}
+
+TEST_F(ProfileTest, TheTimeOfLeavingSurvivesTheYear2038) {
+  for (const int64_t leaving : {int64_t{2'147'483'647}, int64_t{4'102'444'800}}) {
+    now = leaving;
+    Load();
+    modules->OnPreExit();
+    modules->SaveAll(true);
+    EXPECT_THAT(*SaveFile(Path()).Find("RoleModule"),
+                HasSubstr(fmt::format(R"("LogOutTime":{})", leaving)));
+    now += 3;
+    RoleModule& profile = Load();
+    EXPECT_EQ(profile.GetResData(EmRes::LogOutTime), leaving);
+    EXPECT_EQ(profile.GetOfflineReard(), 300);
   }
 }
 

@@ -1,9 +1,14 @@
 #include "game/core/profile/module.h"
 
+#include <fmt/core.h>
+
 namespace tarsk {
 
 bool IModule::ReadStored(SaveFile& file, const Fields& record) const {
   const std::string* text = file.Find(GetName());
+  if (!text && !file.empty()) {
+    file.SetAside(fmt::format("{}: holds no \"{}\"", file.path(), GetName()));
+  }
   if (!text) return false;
 
   try {
@@ -16,7 +21,6 @@ bool IModule::ReadStored(SaveFile& file, const Fields& record) const {
     return true;
   } catch (const ContentError& error) {
     file.SetAside(error.what());
-    file.Erase(GetName());
     return false;
   }
 }

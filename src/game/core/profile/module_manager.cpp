@@ -26,6 +26,7 @@ std::string SaveFilePath() {
 ModuleManagerBase::ModuleManagerBase() : _file(SaveFilePath()) {}
 
 void ModuleManagerBase::AddModule(std::unique_ptr<IModule> module) {
+  if (const std::string* failure = _file.readFailure()) FailFatally(*failure);
   IModule& added = *module;
   const std::string name(added.GetName());
   if (!dataMap.TryAdd(name, std::move(module))) Fail("there already is a module " + name);

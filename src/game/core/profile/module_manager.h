@@ -12,7 +12,8 @@ class ModuleManagerBase {
  public:
   ModuleManagerBase();
 
-  // Registers the module, then loads it. An Error when its name is taken.
+  // Registers the module, then loads it. An Error when its name is taken; a FatalError when the
+  // save file is there but cannot be read, since a fresh start would lose what it holds.
   void AddModule(std::unique_ptr<IModule> module);
   IModule* GetModule(std::string_view name) const;
 

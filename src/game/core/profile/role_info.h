@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,10 +25,11 @@ struct ItemInfo {
 struct BaseDataInfo {};
 
 // The player's profile as it is saved. Keys are enumeration names, or ids and ranks in decimal.
+// Resources are ints, but for the logout time, which is in seconds since 1970.
 struct RoleInfo : BaseDataInfo {
   using ItemList = OrderedMap<std::string, ItemInfo>;
 
-  OrderedMap<std::string, int> dataMap;
+  OrderedMap<std::string, int64_t> dataMap;
   ItemList allRoleList;
   ItemList allMeleeList;
   ItemList allShootList;

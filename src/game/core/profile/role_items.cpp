@@ -35,11 +35,6 @@ const AttrCfg* FindAttributes(int itemId) {
 // Leaves the list with an item that is selected, whatever the save held.
 void RoleModule::InitItems(int type, int starterId) {
   RoleInfo::ItemList& items = *ListOf(type);
-  for (auto& [key, item] : items) {
-    item.level = std::max(item.level, 1);
-    item.updateTime = std::max(item.updateTime, 0);
-  }
-
   const int selected = GetUseItemId(type);
   if (FindItem(selected, type) && Config().BuyCostConfigMap.contains(selected)) return;
   items.TryAdd(std::to_string(starterId), {.id = starterId});

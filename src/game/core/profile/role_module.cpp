@@ -36,6 +36,7 @@ void RenameInRoundRecord(const std::string& name) {
 
 // These writes go straight into the record: they are neither announced nor a change to save.
 void RoleModule::OnDataInit() {
+  BringIntoRange();
   if (GetResData(EmRes::Rank) == 0) {
     _data.dataMap[EnumName(EmRes::Rank)] = 1;
     _data.rewardRankList.TryAdd("1", kRewardReady);
@@ -52,13 +53,11 @@ void RoleModule::OnDataInit() {
   InitSettings();
 }
 
-void RoleModule::OnPreExit() {
-  SetResData(EmRes::LogOutTime, static_cast<int>(GetNowTimeSceond()));
-}
+void RoleModule::OnPreExit() { SetResData(EmRes::LogOutTime, GetNowTimeSceond()); }
 
-int RoleModule::GetResData(EmRes type) const { return _data.dataMap.ValueOr(EnumName(type)); }
+int64_t RoleModule::GetResData(EmRes type) const { return _data.dataMap.ValueOr(EnumName(type)); }
 
-void RoleModule::SetResData(EmRes type, int value) {
+void RoleModule::SetResData(EmRes type, int64_t value) {
   _data.dataMap[EnumName(type)] = value;
   TrySaveData();
   EventUtil::DispatchEvent(EmEvent::RES_CHANGE, type, value);
@@ -122,13 +121,13 @@ void RoleModule::FinishGuide(GuideType type) {
 int64_t RoleModule::GetNowTimeSceond() { return Service<Application>().wallClock(); }
 
 void RoleModule::RecordLoginData() const {
-  Record(YouMengEvent::eventLogin, {GetResData(EmRes::Rank)});
+  Record(YouMengEvent::eventLogin, {static_cast<int>(GetResData(EmRes::Rank))});
 }
 
 void RoleModule::RecordBattleEndEvent(int rankInbattle, int killCount,
                                       const std::string& reward) const {
   Record(YouMengEvent::eventBattleResult,
-         {rankInbattle, killCount, reward, GetResData(EmRes::Rank)});
+         {rankInbattle, killCount, reward, static_cast<int>(GetResData(EmRes::Rank))});
 }
 
 }  // namespace tarsk

@@ -20,13 +20,15 @@ class RoleModule : public ModuleBaseC<RoleInfo> {
   // The states of a rank's reward; 0 before the rank is reached.
   static constexpr int kRewardReady = 1;
   static constexpr int kRewardClaimed = 2;
+  // The most characters that a name may have, as typed into the rename field or read from a save.
+  static constexpr int kLongestName = 12;
 
   std::string_view GetName() const override { return kName; }
   void OnPreExit() override;
   void OnUpdate() override;
 
-  int GetResData(EmRes type) const;
-  void SetResData(EmRes type, int value);
+  int64_t GetResData(EmRes type) const;
+  void SetResData(EmRes type, int64_t value);
   // Stops at the limits of an int.
   void AddResData(EmRes type, int64_t value);
   // The notice names the first resource that falls short.
@@ -79,6 +81,8 @@ class RoleModule : public ModuleBaseC<RoleInfo> {
 
  private:
   void OnDataInit() override;
+  void BringIntoRange();
+  void BringItemsIntoRange(int type);
   void InitItems(int type, int starterId);
   void InitSettings();
   RoleInfo::ItemList* ListOf(int type);

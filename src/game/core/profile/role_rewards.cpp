@@ -67,7 +67,7 @@ void RoleModule::ChangeRankLog(int rank, int value) {
 }
 
 int RoleModule::GetOfflineReard() {
-  const int loggedOut = GetResData(EmRes::LogOutTime);
+  const int64_t loggedOut = GetResData(EmRes::LogOutTime);
   const RewardCfg* row = FindRewards();
   if (loggedOut == 0 || !row) return 0;
 

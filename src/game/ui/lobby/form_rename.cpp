@@ -17,7 +17,9 @@ void FormRename::DeclareFields(Fields& f) {
   f("noticeTxt", noticeTxt)("filter", filter);
 }
 
+// The profile keeps no longer name than the field lets the player type.
 void FormRename::OnStart() {
+  nameInput->characterLimit = RoleModule::kLongestName;
   Bind(btnBack, &FormRename::OnBack);
   Bind(btnSet, &FormRename::OnSet);
   nameInput->onEndEdit.Connect(*this, &FormRename::OnEndInput);
