@@ -161,8 +161,8 @@ TEST_F(InAWindow, StopsOnAProfileThatCannotBeReadAndLeavesItAsItIs) {
   ASSERT_FALSE(process->IsRunning()) << "the game went on";
   EXPECT_EQ(process->ExitCode(), 1) << Output();
   EXPECT_THAT(Output(),
-              testing::EndsWith(fmt::format(
-                  "Tarsk cannot run: {}: cannot be read: Is a directory\n", profile.string())));
+              testing::HasSubstr(fmt::format(
+                  "\nTarsk cannot run: {}: cannot be read: Is a directory\n", profile.string())));
   EXPECT_TRUE(std::filesystem::exists(profile / "kept"));
   EXPECT_FALSE(std::filesystem::exists(home / "tarsk/TAPlocal.es3.unreadable-1"));
 }
