@@ -103,8 +103,11 @@ TEST_F(InAWindow, TheMouseLeadsIntoAMatchAndClosingSavesWhatWasLearnt) {
 }
 
 TEST_F(WithoutContent, ThePlayerIsToldInABoxAsWellWhichEndsTheProgramWhenClosed) {
-  ASSERT_TRUE(WaitUntil([this] { return OnTheWindow("") == 0; })) << Output();
-  EXPECT_THAT(Output(), testing::StartsWith("Tarsk cannot run: Scenes/Main.scene.json"));
+  // The game's own window comes and goes first; the box comes after the message.
+  ASSERT_TRUE(WaitUntil([this] {
+    return Output().find("Tarsk cannot run: Scenes/Main.scene.json") != std::string::npos &&
+           OnTheWindow("") == 0;
+  })) << Output();
   // A box that has just been drawn may not take keys yet, so Return is pressed until it closes.
   ASSERT_TRUE(WaitUntil([this] {
     OnTheWindow("windowfocus --sync %1 key Return");
