@@ -97,6 +97,26 @@ Match Play(const Setting& setting, int seed, Bot::Habits habits) {
   return match;
 }
 
+// Prints a figure for each player: the mean of the values, or the least, median or most where
+// its name ends so.
+template <class Played, class ValueOf>
+void PrintFigure(std::string_view name, const std::array<std::vector<Played>, kPlayers.size()>& all,
+                 const ValueOf& valueOf) {
+  fmt::print("{}", name);
+  for (const std::vector<Played>& played : all) {
+    std::vector<float> values;
+    for (const Played& one : played) values.push_back(static_cast<float>(valueOf(one)));
+    std::ranges::sort(values);
+    float value =
+        std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(values.size());
+    if (name.ends_with("_least")) value = values.front();
+    if (name.ends_with("_median")) value = values[values.size() / 2];
+    if (name.ends_with("_most")) value = values.back();
+    fmt::print(" {:.3g}", value);
+  }
+  fmt::print("\n");
+}
+
 void Measure(const Setting& setting, int count) {
   std::array<std::vector<Match>, kPlayers.size()> matches;
   for (size_t player = 0; player < kPlayers.size(); ++player) {
@@ -106,18 +126,7 @@ void Measure(const Setting& setting, int count) {
   }
 
   const auto report = [&](std::string_view figure, const auto& valueOf) {
-    fmt::print("{}.{}", setting.name, figure);
-    for (const std::vector<Match>& played : matches) {
-      std::vector<float> values;
-      for (const Match& match : played) values.push_back(static_cast<float>(valueOf(match)));
-      std::ranges::sort(values);
-      float value = std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(count);
-      if (figure.ends_with("_least")) value = values.front();
-      if (figure.ends_with("_median")) value = values[values.size() / 2];
-      if (figure.ends_with("_most")) value = values.back();
-      fmt::print(" {:.3g}", value);
-    }
-    fmt::print("\n");
+    PrintFigure(fmt::format("{}.{}", setting.name, figure), matches, valueOf);
   };
   const auto field = [](auto member) { return [=](const Match& m) { return m.record.*member; }; };
   const auto moment = [](auto member) {
@@ -167,18 +176,9 @@ void MeasureFirstPurchase(int players) {
       careers[player].push_back(static_cast<float>(matches));
     }
   }
-  const auto report = [&](std::string_view figure, const auto& valueOf) {
-    fmt::print("career.{}", figure);
-    for (const std::vector<float>& played : careers) {
-      const float sum = std::accumulate(played.begin(), played.end(), 0.0f,
-                                        [&](float total, float m) { return total + valueOf(m); });
-      fmt::print(" {:.3g}", sum / static_cast<float>(players));
-    }
-    fmt::print("\n");
-  };
-  report("matches_to_first_purchase", [](float m) { return m; });
-  report(fmt::format("first_purchase_within_{}", kMatchesToAPurchase),
-         [](float m) { return m <= kMatchesToAPurchase ? 1.0f : 0.0f; });
+  PrintFigure("career.matches_to_first_purchase", careers, [](float m) { return m; });
+  PrintFigure(fmt::format("career.first_purchase_within_{}", kMatchesToAPurchase), careers,
+              [](float m) { return m <= kMatchesToAPurchase; });
 }
 
 }  // namespace
