@@ -149,6 +149,13 @@ class Tour {
     Visit("Weapons", "shop-melee", "Shop/Close");
     game_.Tap("Hooks");
     Visit("Shop/Next", "shop-hook", "Shop/Close");
+    game_.Tap("Roles");
+    while (game_.Shows("Shop/Next")) game_.Tap("Shop/Next");
+    Visit("Unlock", "shop-unlock", "Confirm");
+    game_.Wait(0.5f);
+    Shoot("shop-short");
+    game_.Await("the end of the toast", [this] { return !game_.Shows("Toast"); });
+    game_.Tap("Shop/Close");
   }
 
   void VisitProfileScreens() {

@@ -23,6 +23,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr int kNow = 1'800'000'000;
 
@@ -325,7 +326,7 @@ TEST_F(ProfileTest, AProfileOfTensOfThousandsOfKeysReadsWholeAndInOrder) {
 TEST_F(ProfileTest, APurchaseIsPaidOnceAndOnlyIfAffordable) {
   RoleModule& profile = LoadFrom(R"({"dataMap": {"Gold": 50}})");
   EXPECT_EQ(profile.TryBuyItemInfo(Item(202, 51)), nullptr);
-  EXPECT_THAT(tips, ElementsAre("金币不足"));
+  EXPECT_THAT(tips, ElementsAre(StartsWith("金币不足\n")));
   profile.TryUseItemInfo(Item(202));
   EXPECT_EQ(profile.GetUseItemId(2), 203);
 

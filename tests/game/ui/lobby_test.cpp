@@ -6,6 +6,7 @@ namespace tarsk {
 namespace {
 
 using Lobby = ScreensFixture;
+using testing::StartsWith;
 
 TEST(StartScreen, LetsNobodyInWhoHasNotAcceptedThePolicy) {
   std::string opened;
@@ -18,7 +19,7 @@ TEST(StartScreen, LetsNobodyInWhoHasNotAcceptedThePolicy) {
   game.Tap("Agree");
   game.Tap("Start");
   game.Wait(1);
-  EXPECT_EQ(game.Read("Message"), "请先同意隐私协议！");
+  EXPECT_THAT(game.Read("Message"), StartsWith("请先同意隐私协议！\n"));
   EXPECT_EQ(FindProfile(), nullptr);
 
   game.Tap("Agree");
@@ -83,14 +84,14 @@ TEST_F(Lobby, TheAttackButtonsWaitForAMatch) {
 TEST_F(Lobby, RenamingRefusesEmptyAndReservedNames) {
   const std::string before = Profile().GetRoleName();
   TapAll({"ChangeName", "NameField", "Confirm"});
-  EXPECT_EQ(Read("Notice"), "名字不能为空");
-  EXPECT_EQ(Read("Toast"), "请输入名字");
+  EXPECT_THAT(Read("Notice"), StartsWith("名字不能为空\n"));
+  EXPECT_THAT(Read("Toast"), StartsWith("请输入名字\n"));
   Wait(3);
   Tap("NameField");
   Type("Admin");
   Tap("Confirm");
-  EXPECT_EQ(Read("Notice"), "该名称已被占用");
-  EXPECT_EQ(Read("Toast"), "该名称已被占用");
+  EXPECT_THAT(Read("Notice"), StartsWith("该名称已被占用\n"));
+  EXPECT_THAT(Read("Toast"), StartsWith("该名称已被占用\n"));
   EXPECT_EQ(Profile().GetRoleName(), before);
 }
 

@@ -5,6 +5,7 @@ namespace tarsk {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class Shop : public ScreensFixture {
  protected:
@@ -34,7 +35,8 @@ TEST_F(Shop, SellsAndEquipsAnItemOfEachKind) {
     EXPECT_TRUE(Shows("InUse") && !Shows("Use"));
     TapAll({"Next", "Unlock"});
     EXPECT_THAT(ModelsShown(), ElementsAre(model));
-    EXPECT_EQ(Read("Question"), fmt::format("是否花费{}金币解锁{}", price, Item(id).name));
+    EXPECT_THAT(Read("Question"),
+                StartsWith(fmt::format("是否花费{}金币解锁{}\n", price, Item(id).name)));
     TapAll({"Cancel", "Unlock", "Confirm", "Use"});
     EXPECT_EQ(Read("Wealth/Gold"), "1");
     EXPECT_EQ(Profile().GetUseItemId(Item(id).type), id);
@@ -46,10 +48,39 @@ TEST_F(Shop, SellsAndEquipsAnItemOfEachKind) {
   }
 }
 
+// The button, the question and the shortfall all name the resource of the first cost.
+TEST_F(Shop, NamesTheResourceThatAnItemIsPricedIn) {
+  const struct {
+    const char* button;
+    int id;
+    const char *currency, *caption;
+  } items[] = {{"Roles", 102, "金币", "gold"},   {"Roles", 105, "钻石", "diamonds"},
+               {"Weapons", 202, "金币", "gold"}, {"Weapons", 205, "钻石", "diamonds"},
+               {"Hooks", 302, "金币", "gold"},   {"Hooks", 305, "钻石", "diamonds"}};
+  Profile().SetResData(EmRes::Gold, 0);
+  Profile().SetResData(EmRes::Diamond, 0);
+  for (const auto& [button, id, currency, caption] : items) {
+    const int price = Item(id).buyCost.front().value;
+    Tap(button);
+    while (Read("Name") != Item(id).name) Tap("Next");
+    EXPECT_EQ(Read("Price"),
+              fmt::format("{}{}解锁\n<small>Unlock with {}</small>", price, currency, caption));
+    Tap("Unlock");
+    EXPECT_EQ(Read("Question"),
+              fmt::format("是否花费{0}{1}解锁{2}\n<small>Unlock it for {0} {3}?</small>", price,
+                          currency, Item(id).name, caption));
+    Tap("Confirm");
+    EXPECT_EQ(Read("Toast"),
+              fmt::format("{}不足\n<small>Not enough {}</small>", currency, caption));
+    Tap("Close");
+    ASSERT_TRUE(WaitUntil([this] { return !Shows("Toast"); }));
+  }
+}
+
 TEST_F(Shop, SaysWhenTheGoldIsShortAndChangesNothing) {
   Profile().SetResData(EmRes::Gold, 1);
   TapAll({"Roles", "Upgrade", "Confirm"});
-  EXPECT_EQ(Read("Toast"), "金币不足");
+  EXPECT_THAT(Read("Toast"), StartsWith("金币不足\n"));
   EXPECT_FALSE(Shows("Hurry"));
   TapAll({"Next", "Unlock", "Confirm"});
   EXPECT_TRUE(Shows("Unlock") && !Shows("Upgrade"));
@@ -72,7 +103,7 @@ TEST_F(Shop, AnUpgradeCountsDownOnItsOwnPageOrIsCutShortUpToTheLastLevel) {
   for (int level = 2; level < 5; ++level) {
     TapAll({"Upgrade", "Confirm"});
     WatchVideo("Hurry");
-    EXPECT_EQ(Read("Message"), "升级加速成功！");
+    EXPECT_THAT(Read("Message"), StartsWith("升级加速成功！\n"));
   }
   EXPECT_EQ(Read("Level"), "Lv.5 MAX");
   EXPECT_FALSE(Shows("Upgrade") || Shows("Hurry"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/services/local_services.h"
+#include "engine/canvas/text.h"
 #include "game/app/game.h"
 #include "support/engine/log_recorder.h"
 #include "support/engine/temporary_folder.h"
@@ -59,6 +60,8 @@ class Playtest {
   // Where on the screen a tap would press a button.
   std::vector<Vec2> ReachableButtons() const;
   std::string Read(std::string_view name) const;
+  // The one label shown as `name`, as Read finds it.
+  Text& LabelOf(std::string_view name) const;
   // One finger, in pixels from the bottom left. Each of these takes a frame.
   void Press(Vec2 position);
   void DragTo(Vec2 position);

@@ -79,10 +79,12 @@ std::vector<Vec2> Playtest::ReachableButtons() const {
   return points;
 }
 
-std::string Playtest::Read(std::string_view name) const {
+std::string Playtest::Read(std::string_view name) const { return LabelOf(name).text(); }
+
+Text& Playtest::LabelOf(std::string_view name) const {
   const std::vector<SceneObject*> labels = ShownAs(name);
   if (labels.size() != 1) Fail(fmt::format("{} objects are shown as \"{}\"", labels.size(), name));
-  return labels.front()->Require<Text>().text();
+  return labels.front()->Require<Text>();
 }
 
 void Playtest::Press(Vec2 position) {

@@ -73,7 +73,9 @@ bool RoleModule::IsResOk(const std::vector<ResItem>& items, bool showNotice) con
   for (const ResItem& item : items) {
     if (GetResData(item.type) >= item.value) continue;
     if (showNotice && Current<ITipDisplay>()) {
-      Current<ITipDisplay>()->ShowTips(ResNameUtil::GetName(static_cast<int>(item.type)) + "不足");
+      const int type = static_cast<int>(item.type);
+      Current<ITipDisplay>()->ShowTips(ResNameUtil::GetName(type) + "不足\n<small>Not enough " +
+                                       ResNameUtil::GetCaption(type) + "</small>");
     }
     return false;
   }

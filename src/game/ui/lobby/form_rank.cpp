@@ -54,7 +54,9 @@ void FormRank::OnRewardChange(const EventArgs& args) {
 }
 
 void FormRank::OnGet() {
-  if (Profile().SendRankReward(RankShown())) UITop::Ins()->ShowTips("领取成功");
+  if (Profile().SendRankReward(RankShown())) {
+    UITop::Ins()->ShowTips("领取成功\n<small>Reward collected</small>");
+  }
 }
 
 void FormRank::OnReturnClick() {

@@ -8,7 +8,8 @@
 namespace tarsk {
 namespace {
 
-constexpr const char* kNameTaken = "该名称已被占用";
+constexpr const char* kNameEmpty = "名字不能为空\n<small>The name cannot be empty</small>";
+constexpr const char* kNameTaken = "该名称已被占用\n<small>That name is taken</small>";
 
 }  // namespace
 
@@ -38,13 +39,15 @@ void FormRename::FiltBadWords(const std::string& text) {
 void FormRename::OnEndInput(const std::string& text) {
   if (!text.empty() && !Profile().GetNameTmpMap().contains(text)) return;
   SetShown(noticeObj, true);
-  noticeTxt->SetText(text.empty() ? "名字不能为空" : kNameTaken);
+  noticeTxt->SetText(text.empty() ? kNameEmpty : kNameTaken);
 }
 
 void FormRename::OnSet() {
-  if (nameInput->text().empty()) return UITop::Ins()->ShowTips("请输入名字");
+  if (nameInput->text().empty()) {
+    return UITop::Ins()->ShowTips("请输入名字\n<small>Please enter a name</small>");
+  }
   if (!Profile().trySetName(nameInput->text())) return UITop::Ins()->ShowTips(kNameTaken);
-  UITop::Ins()->ShowTips("设置成功");
+  UITop::Ins()->ShowTips("设置成功\n<small>Name set</small>");
   OnBack();
 }
 

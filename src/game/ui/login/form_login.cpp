@@ -55,7 +55,9 @@ void LoginStart::OnStart() {
 }
 
 void LoginStart::OnClick() {
-  if (!isChoose->activeSelf()) return ShowCentreTip("请先同意隐私协议！");
+  if (!isChoose->activeSelf()) {
+    return ShowCentreTip("请先同意隐私协议！\n<small>Accept the privacy policy first</small>");
+  }
   EventUtil::DispatchEvent(EmEvent::GETPHONEAUTHORIZE);
   LoginUtil::Ins()->StartLogin(EmLoginType::TAPTAP);
 }

@@ -78,7 +78,7 @@ void FormLeaderboard::GetRewardByWatAdvertiseMent() {
 
 void FormLeaderboard::OnAdverComplete() {
   if (coinsFlying_ || !LastVideoWasFor(AdvertisementType::DoubleGold)) return;
-  ShowCentreTip("您已双倍领取金币！");
+  ShowCentreTip("您已双倍领取金币！\n<small>Double gold collected!</small>");
   EventUtil::DispatchEvent(EmEvent::GOLDFLY, 1);
 }
 

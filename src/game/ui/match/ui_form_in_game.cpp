@@ -93,7 +93,7 @@ void FormSuspend::ResumeGame() {
 }
 
 void FormSuspend::Gameover() {
-  Confirm("是否放弃本局游戏？", *this, [this] {
+  Confirm("是否放弃本局游戏？\n<small>Give up this match?</small>", *this, [this] {
     RequestMatchEnd();
     ResumeGame();
     EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::LobbyView);

@@ -102,7 +102,7 @@ void FormRole::OnPlayAdvertise() { RequestVideo(AdvertisementType::TimeCut); }
 void FormRole::OnAdvertiseCompelete() {
   if (!curCfg || !LastVideoWasFor(AdvertisementType::TimeCut)) return;
   Profile().UpdateItemColdDown(*curCfg);
-  ShowCentreTip("升级加速成功！");
+  ShowCentreTip("升级加速成功！\n<small>Upgrade finished early!</small>");
 }
 
 void FormRole::OnItemInfoChange(const EventArgs& args) {

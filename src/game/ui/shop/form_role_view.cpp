@@ -24,6 +24,12 @@ std::string PriceText(const std::vector<ResItem>& price) {
   return text;
 }
 
+std::string UnlockText(const ResItem& price) {
+  const int currency = static_cast<int>(CurrencyOf(price));
+  return fmt::format("{}{}解锁\n<small>Unlock with {}</small>", price.value,
+                     ResNameUtil::GetName(currency), ResNameUtil::GetCaption(currency));
+}
+
 }  // namespace
 
 void FormRole::ShowDetail(const BuyCostConfig& cfg) {
@@ -33,7 +39,7 @@ void FormRole::ShowDetail(const BuyCostConfig& cfg) {
   const bool forSale = !FindOwned(cfg);
   SetShown(btnUnLock, forSale);
   const bool hasPrice = forSale && !cfg.buyCost.empty();
-  txtCoinRequired->SetText(hasPrice ? fmt::format("{}金币解锁", cfg.buyCost.front().value) : "");
+  txtCoinRequired->SetText(hasPrice ? UnlockText(cfg.buyCost.front()) : "");
   ShowUseButtons();
   ShowAttributes();
   ShowUpgrade();

@@ -10,6 +10,9 @@ namespace tarsk {
 
 // What the shop's page and a list cell both do with an item.
 
+// The resource that a price is named in: diamonds for a price in diamonds, gold for any other.
+EmRes CurrencyOf(const ResItem& price);
+
 // Null when the player does not own it.
 const ItemInfo* FindOwned(const BuyCostConfig& item);
 bool IsInUse(const BuyCostConfig& item);

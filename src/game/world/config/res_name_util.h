@@ -17,6 +17,17 @@ struct ResNameUtil {
       default: return engine::EnumName(type);
     }
   }
+
+  // The same in the English caption, as it reads within a sentence.
+  static std::string GetCaption(int id) {
+    switch (const auto type = static_cast<EmRes>(id)) {
+      case EmRes::Gold: return "gold";
+      case EmRes::Diamond: return "diamonds";
+      case EmRes::Rank: return "rank";
+      case EmRes::Star: return "stars";
+      default: return engine::EnumName(type);
+    }
+  }
 };
 
 }  // namespace tarsk
