@@ -38,8 +38,11 @@ NumberReader ReaderOf(int componentType) {
   }
 }
 
-constexpr size_t kFileHeader = 12;
+constexpr std::string_view kMagic = "glTF";
+constexpr uint32_t kVersion = 2;
+constexpr size_t kVersionInHeader = 4;
 constexpr size_t kLengthInHeader = 8;
+constexpr size_t kFileHeader = 12;
 constexpr size_t kChunkHeader = 8;
 constexpr size_t kNotTooDeep = std::string_view::npos;
 constexpr std::string_view kDataScheme = "data:";
@@ -61,6 +64,12 @@ bool ChunksFillFile(std::string_view bytes) {
     offset += kChunkHeader + WordAt(bytes, offset);
   }
   return offset == bytes.size();
+}
+
+// The JSON chunk comes first; a file of no chunks has none.
+std::string_view JsonChunk(std::string_view bytes) {
+  if (!Fits(kFileHeader, kChunkHeader, bytes.size())) return {};
+  return bytes.substr(kFileHeader + kChunkHeader, WordAt(bytes, kFileHeader));
 }
 
 // Where the JSON first opens more arrays and objects within each other than a model may, or
@@ -87,10 +96,26 @@ size_t TooDeepAt(std::string_view json) {
   return kNotTooDeep;
 }
 
-// The JSON chunk comes first; a file of no chunks has none.
-std::string_view JsonChunk(std::string_view bytes) {
-  if (!Fits(kFileHeader, kChunkHeader, bytes.size())) return {};
-  return bytes.substr(kFileHeader + kChunkHeader, WordAt(bytes, kFileHeader));
+// What the parser would not see, or would see too late: the header and chunks, checked as the
+// validator checks them, and JSON so deep that the parser's descent would overflow the stack.
+std::optional<std::string> LayoutProblem(std::string_view bytes) {
+  if (!bytes.starts_with(kMagic)) return "is no binary glTF file";
+  if (bytes.size() < kFileHeader) return "is not a whole model: it is shorter than its header";
+  if (const uint32_t version = WordAt(bytes, kVersionInHeader); version != kVersion) {
+    return fmt::format("is binary glTF of version {}, and only version {} is read", version,
+                       kVersion);
+  }
+  if (const uint32_t length = WordAt(bytes, kLengthInHeader); length != bytes.size()) {
+    return fmt::format(
+        "is not a whole model: its header gives its length as {} bytes, but it has {}", length,
+        bytes.size());
+  }
+  if (!ChunksFillFile(bytes)) return "is not a whole model: its chunks do not add up to its size";
+  if (const size_t at = TooDeepAt(JsonChunk(bytes)); at != kNotTooDeep) {
+    return fmt::format("nests its JSON deeper than {} levels, at byte {}",
+                       ModelFile::kDeepestNesting, kFileHeader + kChunkHeader + at);
+  }
+  return std::nullopt;
 }
 
 // Each control character written as a URI writes it, so that none reaches a message, where a NUL
@@ -193,15 +218,7 @@ struct ModelFile::Reading {
 
 ModelFile::ModelFile(std::string_view bytes, std::string name, const ContentReader& readFile)
     : name_(std::move(name)), document_(std::make_unique<tinygltf::Model>()) {
-  if (!ChunksFillFile(bytes)) Fail("is not a whole model: its chunks do not add up to its size");
-  if (const uint32_t length = WordAt(bytes, kLengthInHeader); length != bytes.size()) {
-    Fail(fmt::format("is not a whole model: its header gives its length as {} bytes, but it has {}",
-                     length, bytes.size()));
-  }
-  if (const size_t at = TooDeepAt(JsonChunk(bytes)); at != kNotTooDeep) {
-    Fail(fmt::format("nests its JSON deeper than {} levels, at byte {}", kDeepestNesting,
-                     kFileHeader + kChunkHeader + at));
-  }
+  if (const std::optional<std::string> problem = LayoutProblem(bytes)) Fail(*problem);
   Reading reading{name_, readFile, imageFiles_};
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(Reading::Keep, &reading);
@@ -230,7 +247,8 @@ ModelFile::~ModelFile() = default;
 
 void ModelFile::CheckExtensions() const {
   for (const std::string& extension : document_->extensionsRequired) {
-    Fail(fmt::format("needs the extension {}, which this game does not read", extension));
+    Fail(
+        fmt::format("needs the extension {}, which this game does not read", Printable(extension)));
   }
 }
 

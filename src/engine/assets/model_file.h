@@ -21,7 +21,7 @@ class ModelFile {
  public:
   // Far deeper than any model needs its JSON nested, and far short of the depth at which the
   // parser, which descends by recursion, would run out of stack.
-  static constexpr int kDeepestNesting = 64;
+  static constexpr int kDeepestNesting = 100;
 
   // Its name is its address.
   ModelFile(std::string_view bytes, std::string name, const ContentReader& readFile = {});

@@ -150,23 +150,39 @@ TEST(ModelFile, JsonNestedDeeperThanAnyModelNeedsIsRefusedBeforeItIsParsed) {
   }
 }
 
-TEST(ModelFile, AHeaderWhoseLengthIsNotTheFilesIsRefusedWithBoth) {
+TEST(ModelFile, AHeaderThatIsNotOfTheWholeFileOrOfVersionTwoIsRefusedWithWhatItSays) {
   const std::string bytes = TestModelBytes();
-  for (const size_t length : {size_t{0}, bytes.size() - 4, bytes.size() + 4, size_t{UINT32_MAX}}) {
-    SCOPED_TRACE(length);
+  const size_t size = bytes.size();
+  const struct {
+    size_t offset;
+    size_t word;
+    std::string problem;
+  } cases[] = {
+      {0, 0x474E5089, "is no binary glTF file"},
+      {4, 1, "is binary glTF of version 1, and only version 2 is read"},
+      {4, 3, "is binary glTF of version 3, and only version 2 is read"},
+      {8, 0, fmt::format("its header gives its length as 0 bytes, but it has {}", size)},
+      {8, size - 4, fmt::format("gives its length as {} bytes, but it has {}", size - 4, size)},
+      {8, size + 4, fmt::format("gives its length as {} bytes, but it has {}", size + 4, size)},
+      {8, UINT32_MAX,
+       fmt::format("gives its length as {} bytes, but it has {}", UINT32_MAX, size)}};
+  for (const auto& [offset, word, problem] : cases) {
+    SCOPED_TRACE(problem);
     std::string altered = bytes;
-    const auto word = static_cast<uint32_t>(length);
-    std::memcpy(&altered[8], &word, sizeof word);
-    EXPECT_THAT([&] { ImportModel(altered, "Models/Long.glb"); },
-                ThrowsMessage<ContentError>(AllOf(
-                    HasSubstr("Models/Long.glb"),
-                    HasSubstr(fmt::format("its header gives its length as {} bytes, but it has {}",
-                                          length, bytes.size())))));
+    const auto written = static_cast<uint32_t>(word);
+    std::memcpy(&altered[offset], &written, sizeof written);
+    EXPECT_THAT(
+        [&] { ImportModel(altered, "Models/Odd.glb"); },
+        ThrowsMessage<ContentError>(AllOf(HasSubstr("Models/Odd.glb"), HasSubstr(problem))));
   }
 }
 
 TEST(ModelFile, ARequiredExtensionIsRefusedByName) {
-  for (const char* extension : {"KHR_draco_mesh_compression", "KHR_texture_basisu"}) {
+  const std::pair<const char*, const char*> extensions[] = {
+      {"KHR_draco_mesh_compression", "KHR_draco_mesh_compression"},
+      {"KHR_texture_basisu", "KHR_texture_basisu"},
+      {R"(EXT_\u0000\nhidden)", "EXT_%00%0Ahidden"}};
+  for (const auto& [extension, shown] : extensions) {
     EXPECT_THAT(
         [&] {
           ImportModel(TestModelBytes(R"("asset": {"version": "2.0"})",
@@ -175,7 +191,7 @@ TEST(ModelFile, ARequiredExtensionIsRefusedByName) {
                                                  extension)),
                       "Models/Packed.glb");
         },
-        ThrowsMessage<ContentError>(AllOf(HasSubstr("Models/Packed.glb"), HasSubstr(extension))));
+        ThrowsMessage<ContentError>(AllOf(HasSubstr("Models/Packed.glb"), HasSubstr(shown))));
   }
   // One that is only used may be ignored.
   EXPECT_NO_THROW(ImportModel(
