@@ -148,7 +148,8 @@ std::string_view AsText(const std::vector<unsigned char>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The parser decodes the base64 data: URIs of the types that it knows, and hands on the others.
+// The parser decodes the base64 data: URIs of the types that it knows, and would take any other
+// for a path.
 std::string DataUriProblem(std::string_view uri) {
   const size_t comma = uri.find(',');
   const std::string_view header = uri.substr(0, comma);
