@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <tiny_gltf.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -37,22 +38,101 @@ NumberReader ReaderOf(int componentType) {
   }
 }
 
+constexpr std::string_view kMagic = "glTF";
+constexpr uint32_t kVersion = 2;
+constexpr size_t kVersionInHeader = 4;
+constexpr size_t kLengthInHeader = 8;
+constexpr size_t kFileHeader = 12;
+constexpr size_t kChunkHeader = 8;
+constexpr size_t kNotTooDeep = std::string_view::npos;
+constexpr std::string_view kDataScheme = "data:";
+
 bool Fits(size_t offset, size_t length, size_t room) {
   return offset <= room && length <= room - offset;
 }
 
+uint32_t WordAt(std::string_view bytes, size_t offset) {
+  uint32_t word = 0;
+  std::memcpy(&word, &bytes[offset], sizeof word);
+  return word;
+}
+
 // The parser trusts the last chunk's length a little too far, and would read past the end.
 bool ChunksFillFile(std::string_view bytes) {
-  constexpr size_t kFileHeader = 12;
-  constexpr size_t kChunkHeader = 8;
   size_t offset = kFileHeader;
   while (Fits(offset, kChunkHeader, bytes.size())) {
-    uint32_t length = 0;
-    std::memcpy(&length, &bytes[offset], sizeof length);
-    offset += kChunkHeader + length;
+    offset += kChunkHeader + WordAt(bytes, offset);
   }
   return offset == bytes.size();
 }
+
+// The JSON chunk comes first; a file of no chunks has none.
+std::string_view JsonChunk(std::string_view bytes) {
+  if (!Fits(kFileHeader, kChunkHeader, bytes.size())) return {};
+  return bytes.substr(kFileHeader + kChunkHeader, WordAt(bytes, kFileHeader));
+}
+
+// Where the JSON first opens more arrays and objects within each other than a model may, or
+// kNotTooDeep. Brackets within strings do not count.
+size_t TooDeepAt(std::string_view json) {
+  int depth = 0;
+  bool isInString = false;
+  for (size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (isInString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        isInString = false;
+      }
+    } else if (c == '"') {
+      isInString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > ModelFile::kDeepestNesting) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return kNotTooDeep;
+}
+
+// What the parser would not see, or would see too late: the header and chunks, checked as the
+// validator checks them, and JSON so deep that the parser's descent would overflow the stack.
+std::optional<std::string> LayoutProblem(std::string_view bytes) {
+  if (!bytes.starts_with(kMagic)) return "is no binary glTF file";
+  if (bytes.size() < kFileHeader) return "is not a whole model: it is shorter than its header";
+  if (const uint32_t version = WordAt(bytes, kVersionInHeader); version != kVersion) {
+    return fmt::format("is binary glTF of version {}, and only version {} is read", version,
+                       kVersion);
+  }
+  if (const uint32_t length = WordAt(bytes, kLengthInHeader); length != bytes.size()) {
+    return fmt::format(
+        "is not a whole model: its header gives its length as {} bytes, but it has {}", length,
+        bytes.size());
+  }
+  if (!ChunksFillFile(bytes)) return "is not a whole model: its chunks do not add up to its size";
+  if (const size_t at = TooDeepAt(JsonChunk(bytes)); at != kNotTooDeep) {
+    return fmt::format("nests its JSON deeper than {} levels, at byte {}",
+                       ModelFile::kDeepestNesting, kFileHeader + kChunkHeader + at);
+  }
+  return std::nullopt;
+}
+
+// Each control character written as a URI writes it, so that none reaches a message, where a NUL
+// would end it.
+std::string Printable(std::string_view text) {
+  std::string printable;
+  for (const char c : text) {
+    if (std::iscntrl(static_cast<unsigned char>(c))) {
+      printable += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      printable += c;
+    }
+  }
+  return printable;
+}
+
+std::string Quoted(std::string_view uri) { return fmt::format("\"{}\"", Printable(uri)); }
 
 // The address of a file that a model names by a relative URI, if it lies below the content folders.
 std::optional<std::string> AddressBeside(const std::string& model, const std::string& uri) {
@@ -66,6 +146,20 @@ std::optional<std::string> AddressBeside(const std::string& model, const std::st
 
 std::string_view AsText(const std::vector<unsigned char>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The parser decodes the base64 data: URIs of the types that it knows, and would take any other
+// for a path.
+std::string DataUriProblem(std::string_view uri) {
+  const size_t comma = uri.find(',');
+  const std::string_view header = uri.substr(0, comma);
+  const std::string shown =
+      Quoted(comma < uri.size() - 1 ? fmt::format("{},...", header) : std::string(uri));
+  if (!header.ends_with(";base64")) {
+    return fmt::format("{} is a data: URI that is not base64, the only encoding that is read",
+                       shown);
+  }
+  return fmt::format("{} is a data: URI of a type that is not read", shown);
 }
 
 }  // namespace
@@ -93,18 +187,20 @@ struct ModelFile::Reading {
   static bool Read(std::vector<unsigned char>* bytes, std::string*, const std::string& uri,
                    void* self) {
     Reading& reading = *static_cast<Reading*>(self);
+    if (uri.starts_with(kDataScheme)) return reading.Refuse(DataUriProblem(uri));
     const std::optional<std::string> address = AddressBeside(reading.model, uri);
     if (!address) {
-      return reading.Refuse(fmt::format("\"{}\" leads out of the content folders", uri));
+      return reading.Refuse(fmt::format("{} leads out of the content folders", Quoted(uri)));
     }
     std::optional<std::string> found;
     try {
       if (reading.readFile) found = reading.readFile(*address);
     } catch (const Error& error) {
-      return reading.Refuse(fmt::format("\"{}\" cannot be read: {}", uri, error.what()));
+      return reading.Refuse(
+          fmt::format("{} cannot be read: {}", Quoted(uri), Printable(error.what())));
     }
     if (!found) {
-      return reading.Refuse(fmt::format("\"{}\" names no file in the content folders", uri));
+      return reading.Refuse(fmt::format("{} names no file in the content folders", Quoted(uri)));
     }
     bytes->assign(found->begin(), found->end());
     return true;
@@ -123,7 +219,7 @@ struct ModelFile::Reading {
 
 ModelFile::ModelFile(std::string_view bytes, std::string name, const ContentReader& readFile)
     : name_(std::move(name)), document_(std::make_unique<tinygltf::Model>()) {
-  if (!ChunksFillFile(bytes)) Fail("is not a whole model: its chunks do not add up to its size");
+  if (const std::optional<std::string> problem = LayoutProblem(bytes)) Fail(*problem);
   Reading reading{name_, readFile, imageFiles_};
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(Reading::Keep, &reading);
@@ -142,7 +238,9 @@ ModelFile::ModelFile(std::string_view bytes, std::string name, const ContentRead
   // The extensions are read first, and whatever else fails may be for want of one.
   CheckExtensions();
   if (reading.problem) Fail(*reading.problem);
-  if (!parsed) Fail(fmt::format("is not a whole model: {}", Trimmed(Split(error, '\n').front())));
+  if (!parsed) {
+    Fail(fmt::format("is not a whole model: {}", Printable(Trimmed(Split(error, '\n').front()))));
+  }
   CheckImages();
 }
 
@@ -150,7 +248,8 @@ ModelFile::~ModelFile() = default;
 
 void ModelFile::CheckExtensions() const {
   for (const std::string& extension : document_->extensionsRequired) {
-    Fail(fmt::format("needs the extension {}, which this game does not read", extension));
+    Fail(
+        fmt::format("needs the extension {}, which this game does not read", Printable(extension)));
   }
 }
 
@@ -160,7 +259,7 @@ void ModelFile::CheckImages() {
     if (!IsPngOrJpeg(ImageBytes(i))) {
       const std::string& uri = document_->images[i].uri;
       Fail(fmt::format("image {}{} is no PNG or JPEG picture", i,
-                       uri.empty() ? "" : fmt::format(" (\"{}\")", uri)));
+                       uri.empty() ? "" : fmt::format(" ({})", Quoted(uri))));
     }
   }
 }

@@ -19,6 +19,10 @@ namespace engine {
 // refused unread, as is a required extension, or an image that is no PNG or JPEG picture.
 class ModelFile {
  public:
+  // Far deeper than any model needs its JSON nested, and far short of the depth at which the
+  // parser, which descends by recursion, would run out of stack.
+  static constexpr int kDeepestNesting = 100;
+
   // Its name is its address.
   ModelFile(std::string_view bytes, std::string name, const ContentReader& readFile = {});
   ~ModelFile();

@@ -30,7 +30,7 @@ class MeshRenderer : public Behaviour {
   Material material;
   // Whether it casts a shadow on the ground; only an opaque one can.
   bool shadows = true;
-  // Without one, a model is drawn as it was built.
+  // Without one, a model that has a skeleton stands in its rest pose.
   Handle<PoseSource> pose;
 
  protected:

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_batch.h"
 #include "support/engine/drawing_engine.h"
+#include "support/engine/test_model.h"
 
 namespace engine {
 namespace {
@@ -163,6 +164,55 @@ TEST_F(Drawing, AModelShowsItsOwnPictureUnderAMaterialThatHasNone) {
   tile.material.picture = filled({0, 0, 255, 255});
   Draw();
   EXPECT_TRUE(LooksLike(ColorAt(Vec3(0)), kBlue));
+}
+
+// A white quad, 1 wide and 4 tall, skinned to the joint "hips" as many tools export a figure: built
+// lying along z, stood up by its root "Armature", which also doubles its size.
+std::string RiggedFigureBytes() {
+  constexpr struct {
+    float corners[12] = {-0.5f, 0, 0, 0.5f, 0, 0, 0.5f, 0, 4, -0.5f, 0, 4};
+    // Both faces.
+    uint32_t indices[12] = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+    float inverseBind[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -1, 1};
+    uint8_t joints[16] = {};
+    float weights[16] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  } kBuffer;
+  return ModelBytes(
+      R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 2]}],
+      "nodes": [{"name": "Armature", "rotation": [-0.7071068, 0, 0, 0.7071068], "scale": [2, 2, 2],
+                 "children": [1]},
+                {"name": "hips", "translation": [0, 0, 1]}, {"name": "Figure", "mesh": 0, "skin": 0}],
+      "skins": [{"joints": [1], "inverseBindMatrices": 2}],
+      "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 3, "WEIGHTS_0": 4},
+                                  "indices": 1}]}],
+      "accessors": [
+        {"bufferView": 0, "byteOffset": 0, "componentType": 5126, "type": "VEC3", "count": 4},
+        {"bufferView": 0, "byteOffset": 48, "componentType": 5125, "type": "SCALAR", "count": 12},
+        {"bufferView": 0, "byteOffset": 96, "componentType": 5126, "type": "MAT4", "count": 1},
+        {"bufferView": 0, "byteOffset": 160, "componentType": 5121, "type": "VEC4", "count": 4},
+        {"bufferView": 0, "byteOffset": 176, "componentType": 5126, "type": "VEC4", "count": 4}],
+      "bufferViews": [{"buffer": 0, "byteLength": 240}], "buffers": [{"byteLength": 240}]})",
+      {reinterpret_cast<const char*>(&kBuffer), sizeof kBuffer});
+}
+
+TEST_F(Drawing, ARiggedModelThatNothingAnimatesStandsInItsRestPose) {
+  Camera::Main()->object().SetPosition({0, 0, -10});
+  Camera::Main()->object().SetRotation({});
+  auto& figure = Load(R"({"MeshRenderer": {"material": {"lit": false}}})").Require<MeshRenderer>();
+  figure.model = ImportModel(RiggedFigureBytes(), "Models/Figure.glb");
+  // Stood at the foot of the view, it is seen though where it was built is out of sight.
+  for (const float foot : {-4.0f, -15.0f}) {
+    SCOPED_TRACE(foot);
+    figure.object().SetPosition({0, foot, 0});
+    Draw();
+    const float chest = foot + 7.5f;
+    for (const Vec3 on : {Vec3(0, chest, 0), Vec3(0.8f, chest, 0), Vec3(-0.8f, chest, 0)}) {
+      EXPECT_TRUE(LooksLike(ColorAt(on), kWhite)) << on.x << ", " << on.y;
+    }
+    for (const Vec3 off : {Vec3(0, foot + 8.5f, 0), Vec3(1.2f, chest, 0), Vec3(-1.2f, chest, 0)}) {
+      EXPECT_TRUE(LooksLike(ColorAt(off), kBlack)) << off.x << ", " << off.y;
+    }
+  }
 }
 
 TEST_F(Drawing, PicturesShareACallStayUprightAndShowTheirEdits) {

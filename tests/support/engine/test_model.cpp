@@ -55,13 +55,17 @@ std::string DataUri(std::string_view type, std::string_view bytes) {
   return text;
 }
 
+std::string ModelBytes(std::string json, std::string_view buffer) {
+  json.append(-json.size() % 4, ' ');
+  const std::string chunks =
+      Word(json.size()) + "JSON" + json + Word(buffer.size()) + "BIN" + '\0' + std::string(buffer);
+  return "glTF" + Word(2) + Word(chunks.size() + 12) + chunks;
+}
+
 std::string TestModelBytes(std::string_view from, std::string_view to) {
   std::string json(kDocument);
   json.replace(json.find(from), from.size(), to);
-  json.append(-json.size() % 4, ' ');
-  const std::string chunks =
-      Word(json.size()) + "JSON" + json + Word(sizeof kBuffer) + "BIN" + '\0' + BytesOf(kBuffer);
-  return "glTF" + Word(2) + Word(chunks.size() + 12) + chunks;
+  return ModelBytes(json, BytesOf(kBuffer));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/services.h"
 #include "engine/render/stage.h"
@@ -10,9 +11,20 @@
 namespace engine {
 namespace {
 
-// Holds any pose of a model: it may lie down, or reach out, in every direction.
-Bounds RoomToMove(const Bounds& rest) {
-  return {Vec3(0), Vec3(2 * glm::length(glm::abs(rest.center) + rest.size / 2.0f))};
+// Holds the mesh as its joints place it, since each vertex goes where a blend of them puts it.
+Bounds PosedBounds(const Bounds& built, std::span<const Mat4> skin) {
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(-std::numeric_limits<float>::max());
+  for (const Mat4& joint : skin) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 side(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                      corner & 4 ? 0.5f : -0.5f);
+      const Vec3 point = joint * Vec4(built.center + side * built.size, 1);
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+  }
+  return {(low + high) / 2.0f, high - low};
 }
 
 // Stable, and unlike std::stable_sort it needs no memory.
@@ -71,14 +83,22 @@ void MeshPass::Gather(const View& view) {
 void MeshPass::AddMesh(const MeshRenderer& renderer, const View& view) {
   if (!renderer.mesh && !renderer.model) return;
   const std::shared_ptr<Mesh>& mesh = renderer.mesh ? renderer.mesh : renderer.model->mesh;
-  const bool isPosed = !renderer.mesh && renderer.pose && !renderer.model->joints.empty();
+  // A skeleton that nothing poses stands in its rest pose, which its skin may not be built in.
+  const bool isPosed = !renderer.mesh && !renderer.model->joints.empty();
+  const size_t firstJoint = joints_.size();
+  if (isPosed) AddPose(*renderer.model, renderer.pose.get());
   const bool isOpaque = renderer.material.blend == Blend::Opaque;
-  const Bounds bounds = isPosed ? RoomToMove(mesh->bounds()) : mesh->bounds();
+  const Bounds bounds = isPosed
+                            ? PosedBounds(mesh->bounds(), std::span(joints_).subspan(firstJoint))
+                            : mesh->bounds();
   const Mat4& place = renderer.object().worldMatrix();
   const bool shows = view.MayShow(bounds, place);
   const bool shadowShows =
       renderer.shadows && isOpaque && view.MayShow(bounds, view.ontoGround * place);
-  if (mesh->triangles().empty() || (!shows && !shadowShows)) return;
+  if (mesh->triangles().empty() || (!shows && !shadowShows)) {
+    joints_.resize(firstJoint);
+    return;
+  }
 
   const bool showsModelPicture = !renderer.mesh && !renderer.material.picture;
   Item item{&renderer.material,
@@ -89,19 +109,18 @@ void MeshPass::AddMesh(const MeshRenderer& renderer, const View& view) {
             place};
   item.mesh->Refresh(*mesh);
   if (isPosed) {
-    item.firstJoint = joints_.size();
+    item.firstJoint = firstJoint;
     item.jointCount = renderer.model->joints.size();
-    AddPose(*renderer.model, *renderer.pose);
   }
   if (shows) (isOpaque ? opaque_ : blended_).push_back(item);
   item.material = nullptr;
   if (shadowShows) shadows_.push_back(item);
 }
 
-void MeshPass::AddPose(const Model& model, const PoseSource& pose) {
+void MeshPass::AddPose(const Model& model, const PoseSource* pose) {
   const size_t first = joints_.size();
   for (int i = 0; i < std::ssize(model.joints); ++i) {
-    const Mat4 local = pose.PoseOf(model, i).Matrix();
+    const Mat4 local = (pose ? pose->PoseOf(model, i) : model.joints[i].rest).Matrix();
     const int parent = model.joints[i].parent;
     joints_.push_back(parent < 0 ? local : joints_[first + parent] * local);
   }

@@ -37,7 +37,8 @@ class MeshPass {
 
   void Gather(const View& view);
   void AddMesh(const MeshRenderer& renderer, const View& view);
-  void AddPose(const Model& model, const PoseSource& pose);
+  // In its rest pose when there is no source.
+  void AddPose(const Model& model, const PoseSource* pose);
   void DrawSurfaces(std::vector<Item>& items, const View& view);
   void DrawShadows();
   // Draws the first item, and those after it that can share its call.
