@@ -38,35 +38,40 @@ bool SaveFile::Sync() {
     }
     return false;
   }
-  if (holdsUnusableFile_ && !MoveUnusableFile()) return false;
-  try {
-    LazyService<Disk>().ReplaceFile(path_, ToJson(WriteValue(values_)));
-  } catch (const Error& error) {
-    LogError("{}", error.what());
-    return false;
+  std::optional<std::string> failure = holdsUnusableFile_ ? MoveUnusableFile() : std::nullopt;
+  if (!failure) {
+    try {
+      LazyService<Disk>().ReplaceFile(path_, ToJson(WriteValue(values_)));
+    } catch (const Error& error) {
+      failure = error.what();
+    }
   }
-  return true;
+  if (failure && failure != writeFailure_) LogError("{}", *failure);
+  writeFailure_ = std::move(failure);
+  return !writeFailure_;
 }
 
 void SaveFile::SetAside(std::string_view reason) {
   LogError("{}", reason);
   values_.clear();
   holdsUnusableFile_ = FileExists(path_);
-  if (holdsUnusableFile_) MoveUnusableFile();
+  if (!holdsUnusableFile_) return;
+  writeFailure_ = MoveUnusableFile();
+  if (writeFailure_) LogError("{}", *writeFailure_);
 }
 
-bool SaveFile::MoveUnusableFile() {
+std::optional<std::string> SaveFile::MoveUnusableFile() {
   std::string aside;
   for (int number = 1; aside.empty() || FileExists(aside); ++number) {
     aside = fmt::format("{}.unreadable-{}", path_, number);
   }
   holdsUnusableFile_ = LazyService<Disk>().Rename(path_, aside) < 0;
   if (holdsUnusableFile_) {
-    LogError("{}: cannot be set aside, so it is not saved over: {}", path_, std::strerror(errno));
-  } else {
-    LogWarning("{} is kept as {}", path_, aside);
+    return fmt::format("{}: cannot be set aside, so it is not saved over: {}", path_,
+                       std::strerror(errno));
   }
-  return !holdsUnusableFile_;
+  LogWarning("{} is kept as {}", path_, aside);
+  return std::nullopt;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {

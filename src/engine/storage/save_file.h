@@ -26,20 +26,26 @@ class SaveFile {
   void Erase(std::string_view key) { values_.erase(key); }
 
   // Logs an error and says false when the file could not be written; nothing in memory is lost.
-  // Over a file that could not be read it writes nothing, and says so once.
+  // A failure is logged once, until a write succeeds or fails for another reason. Over a file
+  // that could not be read it writes nothing, and says so once.
   bool Sync();
+  // Why the last write failed, naming the file; null before the first and after one that
+  // succeeds. Moving an unusable file out of the way is the first step of a write.
+  const std::string* writeFailure() const { return writeFailure_ ? &*writeFailure_ : nullptr; }
   // Moves the file out of the way and logs why, for a reader that cannot use what it holds. What
   // it held is dropped, so that none of it is written again beside what comes in its place.
   void SetAside(std::string_view reason);
 
  private:
-  bool MoveUnusableFile();
+  // Why the file could not be moved; nothing when it was.
+  std::optional<std::string> MoveUnusableFile();
 
   std::string path_;
   OrderedMap<std::string, std::string> values_;
   bool holdsUnusableFile_ = false;
   std::optional<std::string> readFailure_;
   bool refusalReported_ = false;
+  std::optional<std::string> writeFailure_;
 };
 
 // Small settings in the writable folder, read on first use. When the file is there but cannot be

@@ -77,6 +77,9 @@ void GameEntry::OnFrame() {
   ModuleManager::Ins().OnUpdate();
 }
 
+// Late, so that what the screens' tweens and the services' callbacks changed is written too.
+void GameEntry::OnLateFrame() { ModuleManager::Ins().SaveIfRequested(); }
+
 void GameEntry::OnApplicationPause(bool) { ModuleManager::Ins().SaveAll(true); }
 
 void GameEntry::OnApplicationQuit() {

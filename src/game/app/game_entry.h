@@ -11,7 +11,7 @@ namespace tarsk {
 
 // Boots the game when its object is shown: copies the data files, builds the systems, loads the
 // configuration and then the profile. From then on it runs the systems, and saves on pause and
-// quit.
+// quit, and at the end of a frame in which the player earned or bought something.
 class GameEntry : public Behaviour {
  public:
   using Routine = std::function<bool()>;
@@ -25,6 +25,7 @@ class GameEntry : public Behaviour {
  private:
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 

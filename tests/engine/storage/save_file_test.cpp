@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <tuple>
 
 #include "engine/base/application.h"
@@ -47,12 +48,13 @@ class FailingDisk : public Disk {
   int openingFailure = 0;
   int readingFailure = 0;
   int operationsBeforeFailure = -1;
+  int writingFailure = EIO;
   std::function<void()> beforeEachOperation = [] {};
 
  private:
   bool Fails() {
     beforeEachOperation();
-    errno = EIO;
+    errno = writingFailure;
     return operationsBeforeFailure-- == 0;
   }
 };
@@ -84,6 +86,28 @@ TEST_F(Storage, WhicheverStepFailsTheFileIsWhollyOldOrNewAndTheFailureIsReported
   EXPECT_GE(failures, 8);
 }
 
+TEST_F(Storage, AWriteThatKeepsFailingIsLoggedOnceForEachReasonUntilOneSucceeds) {
+  SaveFile file(path);
+  const struct {
+    int failure;
+    bool logged;
+  } attempts[] = {{ENOSPC, true}, {ENOSPC, false}, {EACCES, true}, {0, false}, {ENOSPC, true}};
+  for (const auto& [failure, logged] : attempts) {
+    SCOPED_TRACE(failure);
+    disk->writingFailure = failure;
+    disk->operationsBeforeFailure = failure ? 1 : -1;
+    EXPECT_EQ(file.Sync(), failure == 0);
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), logged ? 1 : 0);
+    if (!failure) {
+      EXPECT_EQ(file.writeFailure(), nullptr);
+      continue;
+    }
+    ASSERT_NE(file.writeFailure(), nullptr);
+    EXPECT_THAT(*file.writeFailure(),
+                testing::AllOf(HasSubstr("slot.es3"), HasSubstr(std::strerror(failure))));
+  }
+}
+
 TEST_F(Storage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
   WriteFile(path, "{\"key\": 5");
   EXPECT_EQ(SaveFile(path).Find("key"), nullptr);
@@ -93,8 +117,11 @@ TEST_F(Storage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
   disk->beforeEachOperation = [&] { disk->operationsBeforeFailure = 0; };
   SaveFile file(path);
   EXPECT_FALSE(file.Sync());
+  EXPECT_FALSE(file.Sync());
   EXPECT_EQ(ReadFile(path), "[]");
-  log.errors.clear();
+  EXPECT_THAT(std::exchange(log.errors, {}),
+              ElementsAre(HasSubstr("slot.es3"), HasSubstr("slot.es3: cannot be set aside")));
+  EXPECT_THAT(*file.writeFailure(), HasSubstr("cannot be set aside"));
 
   disk->beforeEachOperation = [] {};
   EXPECT_TRUE(file.Sync());

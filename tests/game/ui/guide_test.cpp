@@ -36,6 +36,16 @@ TEST_F(Guide, EveryLessonHasOnePictureAndIsTaughtOnce) {
   }
 }
 
+TEST_F(Guide, ALessonLearntIsNotTaughtAgainAfterACrash) {
+  Teach(GuideType::getmoreGold);
+  Wait(kReadingSeconds);
+  Tap("Confirm");
+  Wait(1);
+  Reboot();
+  LogIn();
+  EXPECT_TRUE(Profile().GetGuideFinish(GuideType::getmoreGold));
+}
+
 TEST_F(Guide, FreezesAMatchUntilHalfASecondAfterItIsConfirmed) {
   Open(UItypeEn::inGameView);
   Teach(GuideType::move);

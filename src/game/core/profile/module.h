@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/fields.h"
 #include "engine/storage/save_file.h"
@@ -19,6 +20,9 @@ class IModule {
   virtual void LoadData(SaveFile& file) = 0;
   virtual bool IsDirty() const = 0;
   virtual void ResetDirty() = 0;
+  // Whether the module has asked for the file to be written at the end of this frame. Asking
+  // once is answered once, whether the write succeeds or not.
+  virtual bool TakeSaveRequest() = 0;
   virtual void SaveData(SaveFile& file) const = 0;
   virtual void OnPreExit() {}
   virtual void OnUpdate() {}
@@ -50,10 +54,15 @@ class ModuleBaseC : public IModule {
     file.Set(std::string(GetName()), ToJson({Fields::Of(_data).Write()}));
   }
 
-  // Marks the record for the next save, which comes when the application pauses or quits.
-  void TrySaveData(bool /*immediately*/ = false) { _IsDirty = true; }
+  // Marks the record for the next save, which comes when the application pauses or quits, or
+  // immediately: at the end of this frame, for a change that a crash must not take away.
+  void TrySaveData(bool immediately = false) {
+    _IsDirty = true;
+    _IsSaveRequested |= immediately;
+  }
   bool IsDirty() const override { return _IsDirty; }
   void ResetDirty() override { _IsDirty = false; }
+  bool TakeSaveRequest() override { return std::exchange(_IsSaveRequested, false); }
 
  protected:
   // Fills in whatever the record lacks.
@@ -63,6 +72,7 @@ class ModuleBaseC : public IModule {
 
  private:
   bool _IsDirty = false;
+  bool _IsSaveRequested = false;
 };
 
 }  // namespace tarsk

@@ -10,6 +10,9 @@
 namespace tarsk {
 namespace {
 
+constexpr std::string_view kNotSavedNotice =
+    "进度未能保存\n<small>Your progress could not be saved</small>";
+
 // The account's name comes from outside, so whatever could make a path of it is spelled out.
 std::string SaveFilePath() {
   const std::string account = Current<IAccount>() ? Current<IAccount>()->GetFileName() : "";
@@ -42,8 +45,27 @@ void ModuleManagerBase::SaveAll(bool bForce) {
   for (const auto& [name, module] : dataMap) {
     if (module->IsDirty()) module->SaveData(_file);
   }
-  if (bForce && !_file.Sync()) return;
+  if (bForce) {
+    const bool written = _file.Sync();
+    TellOfFailure();
+    if (!written) return;
+  }
   for (const auto& [name, module] : dataMap) module->ResetDirty();
+}
+
+void ModuleManagerBase::SaveIfRequested() {
+  bool requested = false;
+  for (const auto& [name, module] : dataMap) requested |= module->TakeSaveRequest();
+  if (requested) SaveAll(true);
+}
+
+// The log has the file and the reason; the player needs to know only that progress is at risk.
+void ModuleManagerBase::TellOfFailure() {
+  const std::string* failure = _file.writeFailure();
+  if (failure && *failure != _toldFailure && Current<ITipDisplay>()) {
+    Current<ITipDisplay>()->ShowTips(std::string(kNotSavedNotice));
+  }
+  _toldFailure = failure ? *failure : "";
 }
 
 void ModuleManagerBase::OnPreExit() {

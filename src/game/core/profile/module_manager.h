@@ -18,14 +18,20 @@ class ModuleManagerBase {
   IModule* GetModule(std::string_view name) const;
 
   // Stores the changed modules and, when forced, writes the file. They stay marked as changed if
-  // that fails.
+  // that fails, and the player is told, once for each reason until a write succeeds.
   void SaveAll(bool bForce);
+  // At the end of a frame: writes the file if a module asked for it during the frame.
+  void SaveIfRequested();
   void OnPreExit();
   void OnUpdate();
 
  private:
+  void TellOfFailure();
+
   OrderedMap<std::string, std::unique_ptr<IModule>> dataMap;
   SaveFile _file;
+  // The reason that the player was last told of; empty since the last write that succeeded.
+  std::string _toldFailure;
 };
 
 class ModuleManager : public ModuleManagerBase {

@@ -121,13 +121,14 @@ void RoleModule::FinishUpgrade(ItemInfo& item) {
 }
 
 void RoleModule::AnnounceItem(std::optional<ItemInfo> item) {
-  if (item) TrySaveData();
+  if (item) TrySaveData(true);
   EventUtil::DispatchEvent(EmEvent::ITEMDATACHANGE, item);
 }
 
 void RoleModule::TryUseItemInfo(const BuyCostConfig& cfg) {
   if (!FindItem(cfg.id, cfg.type) || GetUseItemId(cfg.type) == cfg.id) return;
   SetUseItemId(cfg.type, cfg.id);
+  TrySaveData(true);
   EventUtil::DispatchEvent(EmEvent::ITEMSELECT, cfg.type);
 }
 

@@ -103,7 +103,7 @@ const OrderedMap<std::string, std::string>& RoleModule::GetNameTmpMap() {
 bool RoleModule::trySetName(const std::string& name) {
   if (GetNameTmpMap().contains(name)) return false;
   _data.roleName = name;
-  TrySaveData();
+  TrySaveData(true);
   EventUtil::DispatchEvent(EmEvent::SETNAME, name);
   RenameInRoundRecord(name);
   return true;

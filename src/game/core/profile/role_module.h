@@ -12,8 +12,9 @@
 namespace tarsk {
 
 // The player's profile. Every change goes through here, is announced on the event bus and marks
-// the profile for saving. An item's `type` is the number of its EquipType; a pointer to an item is
-// good until the next purchase.
+// the profile for saving. What the player earns, buys, claims or chooses is written at the end of
+// the frame, so that a crash takes away no more than the match in play. An item's `type` is the
+// number of its EquipType; a pointer to an item is good until the next purchase.
 class RoleModule : public ModuleBaseC<RoleInfo> {
  public:
   static constexpr std::string_view kName = "RoleModule";

@@ -33,6 +33,7 @@ void RoleModule::AddGameEndReward(int health, bool isDouble) {
   if (rank != GetResData(EmRes::Rank)) SetResData(EmRes::Rank, rank);
   if (stars != GetResData(EmRes::Star)) SetResData(EmRes::Star, stars);
   if (CanGetRankReward(rank) == 0) ChangeRankLog(rank, kRewardReady);
+  TrySaveData(true);
 }
 
 void RoleModule::CountStars() {
@@ -62,7 +63,7 @@ void RoleModule::ChangeRankLog(int rank, int value) {
   const std::string key = std::to_string(rank);
   _data.rewardRankList.erase(key);
   _data.rewardRankList[key] = value;
-  TrySaveData();
+  TrySaveData(true);
   EventUtil::DispatchEvent(EmEvent::RANKREWARDCHANGE, rank, value);
 }
 
@@ -76,6 +77,7 @@ int RoleModule::GetOfflineReard() {
   if (reward < 1) return 0;
   SetResData(EmRes::LogOutTime, 0);
   AddResData(EmRes::Gold, reward);
+  TrySaveData(true);
   return static_cast<int>(reward);
 }
 

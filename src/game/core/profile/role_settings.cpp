@@ -57,7 +57,7 @@ int RoleModule::GetSetData(EmSet type) const { return _data.setMap.ValueOr(EnumN
 void RoleModule::SetSetData(EmSet type, float v) {
   Apply(type, v);
   _data.setMap[EnumName(type)] = static_cast<int>(std::lrint(v));
-  TrySaveData();
+  TrySaveData(true);
 }
 
 }  // namespace tarsk

@@ -135,7 +135,7 @@ void FormGuideView::ClearStep() {
 void FormGuideView::FinishStep() {
   if (!_nowGuideConfig) return;
   Profile().FinishGuide(_nowGuideConfig->guideType);
-  Profile().TrySaveData();
+  Profile().TrySaveData(true);
 }
 
 bool FormGuideView::TakesPressOn(const Handle<Button>& pressed) const {
