@@ -106,6 +106,7 @@ class CoreSystems : public testing::Test {
 
 TEST_F(CoreSystems, RequestsForOneAddressShareOneLoadAndOnePool) {
   EXPECT_EQ(ObjectPoolUtil::GetPooledObject(kBody), nullptr);
+  EXPECT_EQ(ObjectPoolUtil::GetPooledObject(kBody), nullptr);
   LoadBody();
   LoadBody();
   test.Step();
