@@ -135,6 +135,15 @@ TEST_F(CoreSystems, AGroupSettlesAFullIntervalAfterItsLastLoad) {
   EXPECT_THAT(settled, ElementsAre(AssetsGroup::InBattleAssets));
 }
 
+TEST_F(CoreSystems, AGroupWhoseLastLoadFailsStillSettles) {
+  LoadBody();
+  test.Step();
+  AssetsUtil::LoadAsset("Missing.prefab", AssetType::Prefab, AssetsGroup::InBattleAssets);
+  test.Wait(2);
+  EXPECT_THAT(settled, ElementsAre(AssetsGroup::InBattleAssets));
+  EXPECT_THAT(std::exchange(test.log.errors, {}), ElementsAre(HasSubstr("Missing.prefab")));
+}
+
 TEST_F(CoreSystems, AFailedLoadIsReportedOnceByNameAndNeverAnswered) {
   const auto request = [] {
     AssetsUtil::LoadAsset("Missing.asset", AssetType::Asset, AssetsGroup::OutOfBattleAssets);
