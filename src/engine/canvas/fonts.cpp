@@ -28,6 +28,29 @@ std::vector<uint8_t> WithMargin(const FT_Bitmap& ink, glm::ivec2 size) {
   return coverage;
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t size) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < size; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// A single font's table directory: a count at byte 4, then records of 16 bytes from byte 12, each
+// with the table's offset and length at bytes 8 and 12.
+bool TablesLieWithin(std::string_view bytes) {
+  constexpr size_t kDirectory = 12;
+  constexpr size_t kRecord = 16;
+  if (bytes.size() < kDirectory) return false;
+  const size_t count = BigEndian(bytes, 4, 2);
+  if (bytes.size() < kDirectory + count * kRecord) return false;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t record = kDirectory + i * kRecord;
+    const uint64_t end =
+        uint64_t{BigEndian(bytes, record + 8, 4)} + BigEndian(bytes, record + 12, 4);
+    if (end > bytes.size()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 class Fonts::Faces {
@@ -36,6 +59,14 @@ class Fonts::Faces {
     if (FT_Init_FreeType(&library_)) Fail("the font library could not start");
   }
   ~Faces() { FT_Done_FreeType(library_); }
+
+  // The font library reads a table only when a glyph needs it, so a file that was cut short is
+  // found by the table directory, which says where each table ends.
+  void OpenMain() {
+    Font& font = fonts_.front();
+    Open(font);
+    if (!TablesLieWithin(font.bytes)) throw ContentError(font.address, "is cut short");
+  }
 
   // Good until the next call.
   FT_GlyphSlot Load(char32_t character, FT_Int32 flags) {
@@ -77,6 +108,8 @@ class Fonts::Faces {
 
 Fonts::Fonts() : faces_(std::make_unique<Faces>()) {}
 Fonts::~Fonts() = default;
+
+void Fonts::OpenMainFont() { faces_->OpenMain(); }
 
 const GlyphMetrics& Fonts::MetricsOf(char32_t character) {
   if (const auto known = metrics_.find(character); known != metrics_.end()) return known->second;

@@ -31,6 +31,10 @@ class Fonts {
   Fonts();
   ~Fonts();
 
+  // Reads the main font now rather than at the first text, so that a program that cannot write
+  // anything learns so at its start. A ContentError that names the file when it cannot be read.
+  void OpenMainFont();
+
   const GlyphMetrics& MetricsOf(char32_t character);
   const GlyphImage& ImageOf(char32_t character);
 

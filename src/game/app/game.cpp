@@ -2,6 +2,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/type_registry.h"
+#include "engine/canvas/fonts.h"
+#include "game/app/game_entry.h"
 #include "game/app/game_types.h"
 #include "game/core/loading/asset_statics.h"
 #include "game/world/contexts.h"
@@ -28,7 +30,11 @@ Game::Game(EngineSettings settings, OutsideServices outside) : engine_(std::move
   Services::Active().Add<Contexts>();
   ConnectOutsideServices(std::move(outside));
   RegisterGameTypes(Service<TypeRegistry>());
-  engine_.LoadScene(kMainScene);
+  if (!engine_.LoadScene(kMainScene).GetInChildren<GameEntry>()) {
+    throw ContentError(std::string(kMainScene) + ".json",
+                       "holds no GameEntry, so nothing would start");
+  }
+  Service<Fonts>().OpenMainFont();
 }
 
 }  // namespace tarsk

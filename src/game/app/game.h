@@ -12,7 +12,8 @@ class Game {
   // wall clock and a seed.
   static EngineSettings DefaultSettings();
 
-  // Raises a ContentError when the scene or anything it names is at fault.
+  // Raises a ContentError when the scene or anything it names is at fault, when the scene has
+  // nothing that would start the game, and when the main font cannot be read.
   Game(EngineSettings settings, OutsideServices outside);
 
   Engine& engine() { return engine_; }

@@ -25,7 +25,11 @@ std::string FileAddress(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<const PlatformSettings> PlatformSettings::Load() {
-  return Service<ContentLibrary>().Load<PlatformSettings>("Platform/Settings.asset");
+  try {
+    return Service<ContentLibrary>().Load<PlatformSettings>("Platform/Settings.asset");
+  } catch (const ContentError& error) {
+    FailFatally(error.what());
+  }
 }
 
 void PlatformSettings::DeclareFields(Fields& f) {

@@ -10,6 +10,7 @@ namespace tarsk {
 
 // What identifies the game to the outside services.
 struct PlatformSettings : Asset {
+  // A file that cannot be read stops the game, since no login could begin.
   static std::shared_ptr<const PlatformSettings> Load();
 
   void DeclareFields(Fields& f) override;

@@ -251,6 +251,15 @@ TEST(Boot, AStartUpTableThatDoesNotParseStopsTheStartNamingTheFileAndThePlace) {
   }
 }
 
+TEST(Boot, ASceneWithNothingToStartTheGameStopsItNamingTheScene) {
+  EXPECT_THAT(
+      [] {
+        Playtest game({.content = {{"Scenes/Main.scene.json", "{}"}}});
+      },
+      testing::ThrowsMessage<ContentError>(
+          testing::HasSubstr("Scenes/Main.scene.json: holds no GameEntry")));
+}
+
 TEST(Boot, ABrokenActorConfigurationLeavesThatActorOutAndSaysWhy) {
   Playtest game({.content = {{"Config/ActorConfigs/Rival1.asset.json", "{\"type\": "}}});
   game.EnterLobby();

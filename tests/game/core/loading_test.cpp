@@ -106,6 +106,7 @@ class CoreSystems : public testing::Test {
 
 TEST_F(CoreSystems, RequestsForOneAddressShareOneLoadAndOnePool) {
   EXPECT_EQ(ObjectPoolUtil::GetPooledObject(kBody), nullptr);
+  EXPECT_EQ(ObjectPoolUtil::GetPooledObject(kBody), nullptr);
   LoadBody();
   LoadBody();
   test.Step();
@@ -132,6 +133,15 @@ TEST_F(CoreSystems, AGroupSettlesAFullIntervalAfterItsLastLoad) {
   EXPECT_THAT(settled, IsEmpty());
   test.Wait(2);
   EXPECT_THAT(settled, ElementsAre(AssetsGroup::InBattleAssets));
+}
+
+TEST_F(CoreSystems, AGroupWhoseLastLoadFailsStillSettles) {
+  LoadBody();
+  test.Step();
+  AssetsUtil::LoadAsset("Missing.prefab", AssetType::Prefab, AssetsGroup::InBattleAssets);
+  test.Wait(2);
+  EXPECT_THAT(settled, ElementsAre(AssetsGroup::InBattleAssets));
+  EXPECT_THAT(std::exchange(test.log.errors, {}), ElementsAre(HasSubstr("Missing.prefab")));
 }
 
 TEST_F(CoreSystems, AFailedLoadIsReportedOnceByNameAndNeverAnswered) {

@@ -1,5 +1,6 @@
 #include "game/battle/actors/actor_system_init.h"
 
+#include "engine/assets/asset_loader.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/behavior_tree/behavior_tree.h"
@@ -50,6 +51,20 @@ std::vector<EquipData> OpponentWeapons(ActorConfig& config) {
   return weapons;
 }
 
+// The failure of a body's load, which names the file, or nothing when it did not fail.
+std::string WhyNoBody(const ActorConfig& config) {
+  const BuyCostConfig* role = SelectedItem(EmRes::chractorType);
+  for (const std::string* address :
+       {role ? &role->TrueUseShootAddress : nullptr, &config.actorAddress}) {
+    const AssetCache* cached =
+        address ? World().assets().addressCache().caches.Find(*address) : nullptr;
+    if (cached && cached->handle->isDone && !cached->handle->succeeded()) {
+      return ": " + cached->handle->error;
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 ActorSystemInit::ActorSystemInit(Contexts& contexts)
@@ -81,9 +96,12 @@ void ActorSystemInit::InitializeActorEntity(const ActorInfo& info,
   const bool isPlayer = info.actorConfigId == ActorInfo::kPlayerConfigId;
   ActorView* body = isPlayer ? SpawnPlayerBody(*config) : SpawnBody(config->actorAddress);
   if (!body) {
+    const std::string problem = fmt::format("actor configuration {}: no body comes from {}",
+                                            config->id, config->actorAddress);
+    // Without the player's fighter there is nothing to play. The load of another's was reported.
+    if (isPlayer) FailFatally(problem + WhyNoBody(*config));
     if (!configsWithoutBody_.insert(config->id).second) return;
-    return LogError("actor configuration {}: no body comes from {}", config->id,
-                    config->actorAddress);
+    return LogError("{}", problem);
   }
   body->object().SetActive(active);
 

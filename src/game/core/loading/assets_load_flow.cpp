@@ -1,5 +1,8 @@
 #include "game/core/loading/assets_load_flow.h"
 
+#include <fmt/core.h>
+
+#include "engine/assets/asset_loader.h"
 #include "engine/base/files.h"
 #include "engine/scene/scene.h"
 #include "game/core/debug_helper.h"
@@ -32,25 +35,16 @@ void LoadTemplatesOf(const ActorConfig& actor) {
   for (const std::string& picture : actor.GuideArt) LoadPooled(picture);
 }
 
-// Null, with the reason logged, when the file cannot be used.
-std::shared_ptr<ActorInfo> ReadDescription(const std::string& path) {
-  if (!FileExists(path)) {
-    DebugHelper::LogError(path + " does not exist");
-    return nullptr;
+// The addresses of the out-of-battle loads that failed, with their reasons.
+std::string FailedConfigurations(AssetsContext& assets) {
+  std::string failures;
+  const std::vector<AssetCache>* members =
+      assets.addressCache().groupAssets.Find(AssetsGroup::OutOfBattleAssets);
+  for (const AssetCache& member : members ? *members : std::vector<AssetCache>{}) {
+    const LoadOperation& load = *member.handle;
+    if (load.isDone && !load.succeeded()) failures += "; " + load.error;
   }
-
-  const char* problem = "LoadAssetFromActorInfo: Actor info is null";
-  try {
-    const std::string bytes = ReadFile(path);
-    if (bytes.empty()) {
-      problem = "LoadAssetFromActorInfo: no bytes";
-      throw ContentError(path, "is empty");
-    }
-    return std::make_shared<ActorInfo>(ActorInfo::Read(DataNode(ParseCbor(bytes, path), path)));
-  } catch (const Error&) {
-    DebugHelper::LogError(problem, std::current_exception());
-    return nullptr;
-  }
+  return failures;
 }
 
 }  // namespace
@@ -69,7 +63,7 @@ void AssetsLoadFlow::Execute(EntitySpan<AssetsEntity> signals) {
 void AssetsLoadFlow::LoadBattleAssets() {
   const std::vector<ActorConfigBinder*> found = Service<Scene>().FindAll<ActorConfigBinder>();
   binders.assign(found.begin(), found.end());
-  for (const ActorConfigBinder* binder : found) LoadAssetFromActorInfo(binder->actorInfo);
+  for (const ActorConfigBinder* binder : found) LoadAssetFromActorInfo(*binder);
 
   if (!assets().hasPreloadAssets()) return;
   for (const PreloadConf& entry : std::exchange(assets().preloadAssets().PreloadConfs, {})) {
@@ -78,15 +72,43 @@ void AssetsLoadFlow::LoadBattleAssets() {
   }
 }
 
-void AssetsLoadFlow::LoadAssetFromActorInfo(const std::string& file) {
-  const auto info = ReadDescription(AssetStatics::DataFile(file));
+// Without the player's own files there is nothing to play, so the start stops on them.
+void AssetsLoadFlow::LoadAssetFromActorInfo(const ActorConfigBinder& binder) {
+  const bool isPlayer = binder.id == ActorInfo::kPlayerConfigId;
+  const auto info = ReadDescription(AssetStatics::DataFile(binder.actorInfo), isPlayer);
   if (!info) return;
 
   GameConfigComponent& config = game().gameConfig();
   const auto actor = config.actorConfigs.ValueOr(info->actorConfigId);
+  if (!actor && info->actorConfigId == ActorInfo::kPlayerConfigId) {
+    FailFatally(fmt::format("{}: the player's actor configuration {} did not load{}",
+                            binder.actorInfo, info->actorConfigId, FailedConfigurations(assets())));
+  }
   if (!actor) return;
   config.actorInfos.TryAdd(info->actorConfigId, info);
   LoadTemplatesOf(*actor);
+}
+
+std::shared_ptr<ActorInfo> AssetsLoadFlow::ReadDescription(const std::string& path, bool isPlayer) {
+  const bool isNews = unreadable_.insert(path).second;
+  const auto refuse = [&](const char* problem, const std::string& reason) {
+    if (isPlayer) FailFatally(reason);
+    if (isNews && problem) DebugHelper::LogError(problem, std::make_exception_ptr(Error(reason)));
+    if (isNews && !problem) DebugHelper::LogError(reason);
+    return std::shared_ptr<ActorInfo>();
+  };
+  if (!FileExists(path)) return refuse(nullptr, path + " does not exist");
+
+  try {
+    const std::string bytes = ReadFile(path);
+    if (bytes.empty()) return refuse("LoadAssetFromActorInfo: no bytes", path + ": is empty");
+    auto info =
+        std::make_shared<ActorInfo>(ActorInfo::Read(DataNode(ParseCbor(bytes, path), path)));
+    unreadable_.erase(path);
+    return info;
+  } catch (const Error& error) {
+    return refuse("LoadAssetFromActorInfo: Actor info is null", error.what());
+  }
 }
 
 void AssetsLoadFlow::RequestActors() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "game/core/loading/scene_configs.h"
 #include "game/world/world_system.h"
 
@@ -16,10 +19,14 @@ class AssetsLoadFlow : public WorldReactiveSystem<AssetsEntity> {
   void Execute(EntitySpan<AssetsEntity> signals) override;
 
   void LoadBattleAssets();
-  void LoadAssetFromActorInfo(const std::string& file);
+  void LoadAssetFromActorInfo(const ActorConfigBinder& binder);
+  // Null when the file cannot be used. The reason is logged once a file; for the player's file it
+  // stops the start.
+  std::shared_ptr<ActorInfo> ReadDescription(const std::string& path, bool isPlayer);
   void RequestActors();
 
   std::vector<Handle<ActorConfigBinder>> binders;
+  std::set<std::string> unreadable_;
 };
 
 }  // namespace tarsk

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/asset_loader.h"
+#include "engine/assets/content_library.h"
 #include "engine/scene/scene.h"
 #include "game/core/debug_helper.h"
 #include "game/core/loading/assets_util.h"
@@ -36,17 +37,34 @@ void AssetsLoader::Serve(AssetsEntity& request) {
   }
 }
 
-// However many requests wait for the operation, its failure is reported once. That of a
-// configuration asset is reported by the stop of the start.
+// However many requests wait for the operation, and however many templates share the broken
+// file, a failure is reported once. That of a configuration asset is reported by the stop of the
+// start.
 void AssetsLoader::Begin(AssetsEntity& request, const Operation& handle) {
   const std::string& address = request.assetLoadTrigger().address;
-  handle->completed.Connect(*this, [address, operation = std::weak_ptr(handle)] {
+  handle->completed.Connect(*this, [this, address, operation = std::weak_ptr(handle)] {
     const Operation failed = operation.lock();
-    if (failed && !failed->succeeded() && !AssetsUtil::IsPreloadPending(address)) {
+    if (!failed || failed->succeeded() || AssetsUtil::IsPreloadPending(address)) return;
+    if (reportedFailures_.insert(BrokenFileIn(failed->error)).second) {
       DebugHelper::Log("Load Asset Error", std::make_exception_ptr(Error(failed->error)));
     }
   });
   Await(request, handle);
+}
+
+// A failure names the file that was asked for first and the file at fault last, as each file that
+// refers to another puts its own name and place before the other's failure.
+std::string AssetsLoader::BrokenFileIn(const std::string& failure) {
+  std::string broken = failure;
+  size_t last = 0;
+  for (const std::string& file : Service<ContentLibrary>().filesRead()) {
+    const size_t place = failure.rfind(file + ":");
+    if (place != std::string::npos && (broken == failure || place > last)) {
+      broken = file;
+      last = place;
+    }
+  }
+  return broken;
 }
 
 void AssetsLoader::Await(AssetsEntity& request, const Operation& handle) {
@@ -59,11 +77,12 @@ void AssetsLoader::Await(AssetsEntity& request, const Operation& handle) {
 }
 
 // Without one of its configuration assets the start would wait for ever, so it stops instead.
+// Any other failure counts as an arrival, so that its group still settles.
 void AssetsLoader::OnLoaded(AssetsEntity& request, const Operation& handle) {
   const AssetLoadTrigger& trigger = request.assetLoadTrigger();
   if (!handle->succeeded()) {
     if (AssetsUtil::IsPreloadPending(trigger.address)) FailFatally(handle->error);
-    return;
+    return SettleIfAllDone(trigger.assetsGroup);
   }
 
   if (SceneObject* object = handle->instance.get()) {
@@ -97,17 +116,29 @@ void AssetsLoader::ReplaceCache(const AssetLoadTrigger& trigger, const Operation
   if (cache.groupAssets.TryAdd(group, {record})) return;
 
   std::vector<AssetCache>& members = cache.groupAssets[group];
-  const bool wereAllDone =
-      std::ranges::all_of(members, [](const AssetCache& each) { return each.handle->isDone; });
+  const bool wereAllDone = IsAllDone(group);
   const auto known = std::ranges::find(members, record.address, &AssetCache::address);
   if (known == members.end()) {
     members.push_back(record);
   } else {
     *known = record;
   }
+  if (wereAllDone) RestartTimerOf(group);
+}
 
+bool AssetsLoader::IsAllDone(AssetsGroup group) {
+  const std::vector<AssetCache>* members = assets().addressCache().groupAssets.Find(group);
+  return !members ||
+         std::ranges::all_of(*members, [](const AssetCache& each) { return each.handle->isDone; });
+}
+
+void AssetsLoader::SettleIfAllDone(AssetsGroup group) {
+  if (IsAllDone(group)) RestartTimerOf(group);
+}
+
+void AssetsLoader::RestartTimerOf(AssetsGroup group) {
   for (SettleTimer* timer : {&outTimer, &inTimer}) {
-    if (wereAllDone && timer->group == group) RestartTimer(*timer);
+    if (timer->group == group) RestartTimer(*timer);
   }
 }
 

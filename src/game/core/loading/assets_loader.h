@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "game/world/world_system.h"
 
 namespace tarsk {
@@ -25,10 +28,15 @@ class AssetsLoader : public WorldReactiveSystem<AssetsEntity> {
 
   void Serve(AssetsEntity& request);
   void Begin(AssetsEntity& request, const Operation& handle);
+  // The file at fault in a failure of a load, or the failure itself when it names no file.
+  static std::string BrokenFileIn(const std::string& failure);
   void Await(AssetsEntity& request, const Operation& handle);
   void OnLoaded(AssetsEntity& request, const Operation& handle);
   SceneObject* RootOf(AssetsGroup group) const;
   void ReplaceCache(const AssetLoadTrigger& trigger, const Operation& handle);
+  bool IsAllDone(AssetsGroup group);
+  void SettleIfAllDone(AssetsGroup group);
+  void RestartTimerOf(AssetsGroup group);
   void RestartTimer(SettleTimer& timer);
   void Settle(SettleTimer& timer);
   bool HasLoadsToCome(AssetsGroup group) const;
@@ -38,6 +46,8 @@ class AssetsLoader : public WorldReactiveSystem<AssetsEntity> {
   Handle<SceneObject> dynamicRoot_;
   SettleTimer outTimer{AssetsGroup::OutOfBattleAssets, 0.01f};
   SettleTimer inTimer{AssetsGroup::InBattleAssets, 0.5f};
+  // By the file at fault.
+  std::set<std::string> reportedFailures_;
 };
 
 }  // namespace tarsk

@@ -1,6 +1,9 @@
 #include "game/views/floating_text/shoot_text_pro_controller.h"
 
+#include <set>
+
 #include "engine/assets/content_library.h"
+#include "engine/assets/template.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -10,6 +13,11 @@
 
 namespace tarsk {
 namespace {
+
+// Why floating-text templates could not be read in this game.
+struct UnreadableTexts {
+  std::set<std::string> reasons;
+};
 
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kSigns = "+-";
@@ -98,12 +106,23 @@ Camera* ShootTextProController::ShootTextCamera() const {
   return shootTextCamera ? shootTextCamera.get() : Camera::Main();
 }
 
+// A template that cannot be read is reported once a game, however many fighters ask for it, and
+// the texts or glyphs that it would make are left out.
 void ShootTextProController::OnStart() {
-  auto& content = Service<ContentLibrary>();
-  shootTextPrefab = content.LoadResource("Prefabs/ShootText_Pure");
+  const auto read = [](const std::string& path) -> std::shared_ptr<Template> {
+    try {
+      return Service<ContentLibrary>().LoadResource(path);
+    } catch (const ContentError& error) {
+      if (LazyService<UnreadableTexts>().reasons.insert(error.what()).second) {
+        LogError("{}", error.what());
+      }
+      return nullptr;
+    }
+  };
+  shootTextPrefab = read("Prefabs/ShootText_Pure");
   const auto load = [&](TextAnimationType style, char glyph) {
     const std::string key = GlyphKey(style, glyph);
-    numberDic[key] = content.LoadResource("Prefabs/" + key);
+    if (auto glyphTemplate = read("Prefabs/" + key)) numberDic[key] = std::move(glyphTemplate);
   };
   // Each sign in both styles first, then the digits of one style after the other.
   for (const char sign : kSigns) {
@@ -145,6 +164,7 @@ void ShootTextProController::ReleaseNext() {
 }
 
 void ShootTextProController::Show(const ShootTextInfo& request) {
+  if (!shootTextPrefab) return;
   SceneObject& root = shootTextPrefab->Instantiate(ShootTextCanvas());
   BuildNumber(request, root);
   auto& text = root.Require<ShootTextComponent>();
@@ -154,7 +174,9 @@ void ShootTextProController::Show(const ShootTextInfo& request) {
 
 void ShootTextProController::BuildNumber(const ShootTextInfo& request, SceneObject& root) const {
   for (const char glyph : request.content) {
-    numberDic.ValueOr(GlyphKey(request.animationType, glyph))->Instantiate(&root);
+    if (const auto made = numberDic.ValueOr(GlyphKey(request.animationType, glyph))) {
+      made->Instantiate(&root);
+    }
   }
 }
 
