@@ -61,11 +61,15 @@ class Fonts::Faces {
   ~Faces() { FT_Done_FreeType(library_); }
 
   // The font library reads a table only when a glyph needs it, so a file that was cut short is
-  // found by the table directory, which says where each table ends.
-  void OpenMain() {
+  // found by the table directory, which says where each table ends. The face itself is still
+  // opened at the first text: opened before the graphics driver starts, it makes the leak check of
+  // the sanitizer build fail at exit.
+  void CheckMain() {
     Font& font = fonts_.front();
-    Open(font);
-    if (!TablesLieWithin(font.bytes)) throw ContentError(font.address, "is cut short");
+    font.bytes = Service<ContentLibrary>().ReadBytes(font.address);
+    if (!TablesLieWithin(font.bytes)) {
+      throw ContentError(font.address, "is empty or cut short");
+    }
   }
 
   // Good until the next call.
@@ -92,7 +96,7 @@ class Fonts::Faces {
 
   FT_Face Open(Font& font) {
     if (font.face) return font.face;
-    font.bytes = Service<ContentLibrary>().ReadBytes(font.address);
+    if (font.bytes.empty()) font.bytes = Service<ContentLibrary>().ReadBytes(font.address);
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(font.bytes.data()),
                            static_cast<FT_Long>(font.bytes.size()), 0, &face) ||
@@ -109,7 +113,7 @@ class Fonts::Faces {
 Fonts::Fonts() : faces_(std::make_unique<Faces>()) {}
 Fonts::~Fonts() = default;
 
-void Fonts::OpenMainFont() { faces_->OpenMain(); }
+void Fonts::CheckMainFont() { faces_->CheckMain(); }
 
 const GlyphMetrics& Fonts::MetricsOf(char32_t character) {
   if (const auto known = metrics_.find(character); known != metrics_.end()) return known->second;

@@ -31,9 +31,9 @@ class Fonts {
   Fonts();
   ~Fonts();
 
-  // Reads the main font now rather than at the first text, so that a program that cannot write
-  // anything learns so at its start. A ContentError that names the file when it cannot be read.
-  void OpenMainFont();
+  // Checks the main font now rather than at the first text, so that a program that cannot write
+  // anything learns so at its start. A ContentError that names the file when it is not whole.
+  void CheckMainFont();
 
   const GlyphMetrics& MetricsOf(char32_t character);
   const GlyphImage& ImageOf(char32_t character);

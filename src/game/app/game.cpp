@@ -34,7 +34,7 @@ Game::Game(EngineSettings settings, OutsideServices outside) : engine_(std::move
     throw ContentError(std::string(kMainScene) + ".json",
                        "holds no GameEntry, so nothing would start");
   }
-  Service<Fonts>().OpenMainFont();
+  Service<Fonts>().CheckMainFont();
 }
 
 }  // namespace tarsk
