@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "exchange.h"
 #include "game/core/profile/module_manager.h"
 #include "support/game/bot.h"
 #include "support/game/match_record.h"
@@ -197,4 +198,5 @@ int main(int argc, char** argv) {
     if (isAsked(setting.name)) tarsk::Measure(setting, matches);
   }
   if (isAsked("career")) tarsk::MeasureFirstPurchase((matches + 2) / 3);
+  if (isAsked("exchange")) tarsk::MeasureExchanges();
 }

@@ -44,10 +44,15 @@ void CharacterController::OnDisable() {
   Collider::OnDisable();
 }
 
+void CharacterController::Move(const Vec3& motion) {
+  if (running()) Slide(motion, true);
+}
+
+void CharacterController::Carry(const Vec3& motion) { Slide(motion, false); }
+
 // Steps shorter than the radius, each followed by a push out of whatever it sank into, slide along
 // any surface and never snag on one that is merely touched.
-void CharacterController::Move(const Vec3& motion) {
-  if (!running()) return;
+void CharacterController::Slide(const Vec3& motion, bool yieldsToCharacters) {
   Shape moved = shape();
   const Vec3 start = moved.center;
   const int steps = SweepSteps(moved, glm::length(motion));
@@ -55,13 +60,13 @@ void CharacterController::Move(const Vec3& motion) {
   for (int i = 0; i < steps; ++i) {
     moved.center += step;
     // Only the first round yields to characters, so that walls have the last word.
-    float mostFromCharacters = glm::length(Flattened(step)) + kDriftApart;
+    float mostFromCharacters = yieldsToCharacters ? glm::length(Flattened(step)) + kDriftApart : 0;
     for (int round = 0; round < kPushOutRounds && PushOut(moved, mostFromCharacters); ++round) {
       mostFromCharacters = 0;
     }
   }
   object().SetPosition(object().position() + moved.center - start);
-  Service<PhysicsWorld>().index_.Refresh(*this);
+  if (running()) Service<PhysicsWorld>().index_.Refresh(*this);
 }
 
 bool CharacterController::PushOut(Shape& shape, float mostFromCharacters) {

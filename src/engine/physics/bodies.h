@@ -10,12 +10,16 @@ class CharacterController : public CapsuleCollider {
  public:
   // Does nothing while it is not running.
   void Move(const Vec3& motion);
+  // Moves a body that something else carries while the controller is off: walls and floors still
+  // stop it and it slides along them, but characters let it through.
+  void Carry(const Vec3& motion);
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void Slide(const Vec3& motion, bool yieldsToCharacters);
   // Says whether it had to give way sideways, which may have put it into something else.
   bool PushOut(Shape& shape, float mostFromCharacters);
 };

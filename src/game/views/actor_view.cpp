@@ -39,8 +39,13 @@ void ActorView::UnLink() {
 
 void ActorView::OnPosition(GameEntity& moved, Vec3 value) {
   const ActorComponent* parts = moved.hasActor() ? &moved.actor() : nullptr;
-  if (parts && parts->characterController && parts->characterController->enabled()) {
-    parts->characterController->Move(value - object().position());
+  CharacterController* controller = parts ? parts->characterController.get() : nullptr;
+  if (controller && controller->enabled()) {
+    controller->Move(value - object().position());
+    moved.position().value = object().position();
+  } else if (controller && moved.hasBeHooked()) {
+    // A hook drags its catch through other fighters, but a wall stops it all the same.
+    controller->Carry(value - object().position());
     moved.position().value = object().position();
   } else if (parts && parts->rigidbody) {
     RigidBody& body = *parts->rigidbody;

@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/physics/bodies.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "fight.h"
 #include "game/battle/actors/body_assembly.h"
 #include "game/battle/movement/navigation.h"
@@ -76,6 +77,47 @@ TEST_P(Control, ThePlayerSlidesAlongTheWallWithTheCameraGlidingAfter) {
   EXPECT_GT(PlaceOf(fight.player()).x, 0.5f);
   const Vec2 seenAt = Camera::Main()->WorldToViewportPoint(PlaceOf(fight.player()));
   EXPECT_LT(glm::distance(seenAt, Vec2(0.5f)), 0.12f);
+}
+
+TEST_P(Control, NobodyStandsOnOrPassesTheOuterWallRunningOrDragged) {
+  // The top of the stone wall begins this far from the middle of the arena.
+  constexpr float kWallTop = 24.15f;
+  constexpr float kHookSpeed = 25;
+  enum class Way { kRuns, kIsDragged };
+  GameEntity& player = fight.player();
+  SceneObject& hook = Service<Scene>().Create("Hook");
+  for (const Way way : {Way::kRuns, Way::kIsDragged}) {
+    // Along the middle of a stretch of wall, at a joint of two, at a post and on a slant.
+    for (const float degrees : {0.0f, 7.5f, 22.5f, 52.5f, 97.5f, 180.0f, 262.5f, 320.0f}) {
+      const float angle = degrees * kDegreesToRadians;
+      const Vec3 out{std::sin(angle), 0, std::cos(angle)};
+      GameEntity* fighter = &player;
+      if (way == Way::kRuns) {
+        PlaceActor(player, out * 19.0f);
+        fight.Step();
+        fight.Steer(Vec2(out.x, out.z) + Vec2(out.z, -out.x) * 0.3f);
+      } else {
+        fighter = &fight.SpawnDummy(Fight::kMinion, out * 22.0f);
+        hook.SetPosition(out * 21.0f);
+        fighter->ReplaceBeHooked(player.actorId().id, &hook, Vec2(out.x, out.z));
+      }
+
+      const float radius = fighter->actor().characterController->radius;
+      for (int frame = 0; frame < GetParam(); ++frame) {
+        hook.SetPosition(hook.position() + out * (kHookSpeed / static_cast<float>(GetParam())));
+        fight.Step();
+        const Vec3 at = PlaceOf(*fighter);
+        ASSERT_LE(glm::length(Flattened(at)) + radius, kWallTop) << degrees;
+        ASSERT_NEAR(at.y, 0, 0.01f) << degrees;
+      }
+      fight.Lift();
+      if (way == Way::kIsDragged) {
+        EXPECT_GT(glm::length(Flattened(PlaceOf(*fighter))), 23) << degrees;
+        fighter->RemoveBeHooked();
+        fight.Hurt(*fighter, Fight::kHealth);
+      }
+    }
+  }
 }
 
 TEST_P(Control, AnOpponentWalksRoundAnObstacleAndStopsAtItsGoalHoweverFastItIs) {
