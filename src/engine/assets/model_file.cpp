@@ -94,19 +94,19 @@ struct ModelFile::Reading {
                    void* self) {
     Reading& reading = *static_cast<Reading*>(self);
     const std::optional<std::string> address = AddressBeside(reading.model, uri);
-    if (!address) {
-      return reading.Refuse(fmt::format("\"{}\" leads out of the content folders", uri));
-    }
-    std::optional<std::string> found;
+    ContentFile found{.leadsOut = !address};
     try {
-      if (reading.readFile) found = reading.readFile(*address);
+      if (address && reading.readFile) found = reading.readFile(*address);
     } catch (const Error& error) {
       return reading.Refuse(fmt::format("\"{}\" cannot be read: {}", uri, error.what()));
     }
-    if (!found) {
+    if (found.leadsOut) {
+      return reading.Refuse(fmt::format("\"{}\" leads out of the content folders", uri));
+    }
+    if (!found.bytes) {
       return reading.Refuse(fmt::format("\"{}\" names no file in the content folders", uri));
     }
-    bytes->assign(found->begin(), found->end());
+    bytes->assign(found.bytes->begin(), found.bytes->end());
     return true;
   }
 
