@@ -25,7 +25,6 @@ class MainLoop {
       : engine_(engine), window_(window), quitSignal_(quitSignal) {}
 
   void Run() {
-    quitSignal_.FramesBegin();
     while (!events_.quitRequested() && !application_.quitRequested && !quitSignal_.received()) {
       const bool hadEvents = ReadEvents();
       const float seconds = pacer_.BeginFrame(Now());

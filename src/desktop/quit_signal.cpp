@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace tarsk {
@@ -12,8 +15,8 @@ namespace {
 
 constexpr std::chrono::seconds kPatience{1};
 constexpr int kSignals[] = {SIGINT, SIGTERM};
-constexpr std::string_view kGivingUp =
-    "Tarsk quits without saving: its frame did not end within a second of the signal\n";
+constexpr std::string_view kGivingUp = "Tarsk quits without saving: it was still held up ";
+constexpr std::string_view kAfterTheSignal = " ms after the signal\n";
 
 std::atomic<bool> signalled{false};
 QuitWatchdog* watchdog = nullptr;
@@ -23,9 +26,16 @@ void OnSignal(int) {
   watchdog->QuitRequested();
 }
 
-// Writes through no lock, since the main thread may hold any.
-void GiveUp() {
-  [[maybe_unused]] const auto written = write(STDERR_FILENO, kGivingUp.data(), kGivingUp.size());
+// Says how long it waited, and writes through no lock or allocation, since the main thread may
+// hold any.
+void GiveUp(std::chrono::nanoseconds waited) {
+  char message[128];
+  char* end = std::copy(kGivingUp.begin(), kGivingUp.end(), message);
+  end = std::to_chars(end, std::end(message),
+                      std::chrono::duration_cast<std::chrono::milliseconds>(waited).count())
+            .ptr;
+  end = std::copy(kAfterTheSignal.begin(), kAfterTheSignal.end(), end);
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, message, end - message);
   _exit(EXIT_FAILURE);
 }
 

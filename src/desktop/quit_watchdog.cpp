@@ -6,52 +6,54 @@
 namespace tarsk {
 namespace {
 
-constexpr long kNanosecondsInASecond = 1'000'000'000;
+constexpr int64_t kNanosecondsInASecond = 1'000'000'000;
 
-timespec MonotonicTimeAfter(std::chrono::milliseconds wait) {
+// Safe in a signal handler.
+int64_t MonotonicNow() {
   timespec time{};
   clock_gettime(CLOCK_MONOTONIC, &time);
-  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-  time.tv_sec += nanoseconds / kNanosecondsInASecond;
-  time.tv_nsec += nanoseconds % kNanosecondsInASecond;
-  if (time.tv_nsec >= kNanosecondsInASecond) {
-    ++time.tv_sec;
-    time.tv_nsec -= kNanosecondsInASecond;
-  }
-  return time;
+  return time.tv_sec * kNanosecondsInASecond + time.tv_nsec;
+}
+
+timespec AsTimespec(int64_t nanoseconds) {
+  return {.tv_sec = static_cast<time_t>(nanoseconds / kNanosecondsInASecond),
+          .tv_nsec = static_cast<long>(nanoseconds % kNanosecondsInASecond)};
 }
 
 }  // namespace
 
-QuitWatchdog::QuitWatchdog(std::chrono::milliseconds patience, std::function<void()> end)
+QuitWatchdog::QuitWatchdog(std::chrono::milliseconds patience,
+                           std::function<void(std::chrono::nanoseconds)> end)
     : patience_(patience), end_(std::move(end)) {
-  for (sem_t* event : {&framesBegun_, &quitRequested_, &finished_}) sem_init(event, 0, 0);
+  static_assert(std::atomic<int64_t>::is_always_lock_free);
+  for (sem_t* event : {&quitRequested_, &finished_}) sem_init(event, 0, 0);
   thread_ = std::thread([this] { Watch(); });
 }
 
 QuitWatchdog::~QuitWatchdog() {
   sem_post(&finished_);
-  for (sem_t* event : {&framesBegun_, &quitRequested_}) sem_post(event);
+  sem_post(&quitRequested_);
   thread_.join();
-  for (sem_t* event : {&framesBegun_, &quitRequested_, &finished_}) sem_destroy(event);
+  for (sem_t* event : {&quitRequested_, &finished_}) sem_destroy(event);
 }
 
-void QuitWatchdog::FramesBegin() { sem_post(&framesBegun_); }
+void QuitWatchdog::QuitRequested() {
+  int64_t none = 0;
+  requestedAt_.compare_exchange_strong(none, MonotonicNow());
+  sem_post(&quitRequested_);
+}
 
-void QuitWatchdog::QuitRequested() { sem_post(&quitRequested_); }
-
+// The deadline is counted from the moment of the request, not from when this thread wakes to it,
+// which on a busy machine may be later.
 void QuitWatchdog::Watch() {
-  if (!Await(framesBegun_) || !Await(quitRequested_)) return;
-  const timespec deadline = MonotonicTimeAfter(patience_);
+  while (sem_wait(&quitRequested_) != 0) {
+  }
+  if (sem_trywait(&finished_) == 0) return;
+  const int64_t requestedAt = requestedAt_;
+  const timespec deadline = AsTimespec(requestedAt + std::chrono::nanoseconds(patience_).count());
   while (sem_clockwait(&finished_, CLOCK_MONOTONIC, &deadline) != 0) {
-    if (errno == ETIMEDOUT) return end_();
+    if (errno == ETIMEDOUT) return end_(std::chrono::nanoseconds(MonotonicNow() - requestedAt));
   }
-}
-
-bool QuitWatchdog::Await(sem_t& event) {
-  while (sem_wait(&event) != 0) {
-  }
-  return sem_trywait(&finished_) != 0;
 }
 
 }  // namespace tarsk

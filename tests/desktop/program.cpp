@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <regex>
 #include <thread>
 
 namespace tarsk {
 namespace {
 
 constexpr std::chrono::minutes kPatience{4};
+constexpr std::chrono::seconds kLongerThanAnyLoad{30};
 constexpr std::chrono::milliseconds kBetweenLooks{50};
 
 }  // namespace
@@ -33,6 +36,14 @@ Process::~Process() {
 bool Process::IsRunning() {
   Reap(WNOHANG);
   return !status_;
+}
+
+// The system tells the number of the call in which a thread sleeps, and "running" for one that
+// does not.
+bool Process::IsWaitingIn(long call) const {
+  std::ifstream state(fmt::format("/proc/{}/syscall", id_));
+  long waitingIn = 0;
+  return state >> waitingIn && waitingIn == call;
 }
 
 void Process::Signal(int signal) {
@@ -65,8 +76,26 @@ bool Program::WaitUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+bool Program::EndsUnaided() {
+  const auto deadline = std::chrono::steady_clock::now() + kLongerThanAnyLoad;
+  while (process->IsRunning()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kBetweenLooks);
+  }
+  return true;
+}
+
 std::string Program::Output() const {
   return engine::FileExists(home / "output") ? engine::ReadFile(home / "output") : "";
+}
+
+std::optional<std::chrono::milliseconds> Program::HeldUpAfterTheSignal() const {
+  std::smatch found;
+  const std::string output = Output();
+  if (!std::regex_search(output, found, std::regex("still held up (\\d+) ms after the signal"))) {
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds(std::stoll(found[1]));
 }
 
 }  // namespace tarsk

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ class Process {
   ~Process();
 
   bool IsRunning();
+  // Whether its main thread waits in the system call of that number.
+  bool IsWaitingIn(long call) const;
   void Signal(int signal);
   // Waits for the end; -1 if it was killed.
   int ExitCode();
@@ -37,7 +40,11 @@ struct Program : testing::Test {
   void Start(const std::string& environment);
   // False if the process ends first. Only a hang takes long enough to run out of patience.
   bool WaitUntil(const std::function<bool()>& condition);
+  // Whether the process ends by itself within a time that the busiest machine allows.
+  bool EndsUnaided();
   std::string Output() const;
+  // How long after a quit signal the program says it gave up waiting for the game to stop.
+  std::optional<std::chrono::milliseconds> HeldUpAfterTheSignal() const;
 
   engine::TemporaryFolder home;
   std::string executable = engine::ExecutableFolder() + "/tarsk";

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "engine/base/text.h"
 #include "game/core/profile/module_manager.h"
@@ -15,7 +15,6 @@ namespace tarsk {
 namespace {
 
 constexpr Vec2 kWindow{540, 960};
-constexpr std::chrono::milliseconds kFramesToReachThePipe{500};
 
 // The program in a window of an X server of its own, which has no window manager.
 struct InAWindow : Program {
@@ -122,8 +121,7 @@ TEST_F(InAWindow, ASignalEndsTheGameWithinASecondThoughItsFrameNeverEnds) {
   twin.Step();
   const glm::ivec2 start = twin.PointOf("Start");
   // The second data file is copied by way of a pipe that nobody reads, whichever name the copy
-  // writes first, so that the frame which copies it never ends. That frame comes a few after the
-  // first file appears.
+  // writes first, so that the frame which copies it never ends: it waits to open the pipe.
   const std::string folder = home / "tarsk/Assets/ActorInfo";
   std::filesystem::create_directories(folder);
   for (const char* name : {"Minion2.bytes", "Minion2.bytes.new"}) {
@@ -134,13 +132,17 @@ TEST_F(InAWindow, ASignalEndsTheGameWithinASecondThoughItsFrameNeverEnds) {
                             static_cast<int>(kWindow.y) - start.y));
     return FileExists(folder + "/Minion1.bytes");
   })) << Output();
-  std::this_thread::sleep_for(kFramesToReachThePipe);
+  ASSERT_TRUE(WaitUntil([&] { return process->IsWaitingIn(SYS_openat); })) << Output();
 
-  const auto signalled = std::chrono::steady_clock::now();
+  // How long the signal takes to arrive and the process to be gone is the machine's; the program
+  // tells how long it waited itself.
   process->Signal(SIGTERM);
+  ASSERT_TRUE(EndsUnaided()) << "it waited for its frame";
   EXPECT_EQ(process->ExitCode(), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::milliseconds(1500));
-  EXPECT_THAT(Output(), testing::HasSubstr("quits without saving"));
+  EXPECT_THAT(HeldUpAfterTheSignal(),
+              testing::Optional(testing::AllOf(testing::Ge(std::chrono::milliseconds(1000)),
+                                               testing::Lt(std::chrono::milliseconds(1500)))))
+      << Output();
 }
 
 // A folder where the profile belongs is there but cannot be read, as a file without permission or

@@ -21,8 +21,14 @@ class Asset : public Configurable {
   std::string assetAddress_;
 };
 
-// Reads a file by its address below the content folders: nothing when there is no such file.
-using ContentReader = std::function<std::optional<std::string>(const std::string& address)>;
+// A file asked for by its address below the content folders: its bytes, or none when there is no
+// such file or when a link on the way to it leads out of the folders.
+struct ContentFile {
+  std::optional<std::string> bytes;
+  bool leadsOut = false;
+};
+
+using ContentReader = std::function<ContentFile(const std::string& address)>;
 
 // The asset at the address that `node` holds; what goes wrong is reported at `node`.
 std::shared_ptr<Asset> LoadReferencedAsset(const DataNode& node);

@@ -3,12 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/assets/template.h"
 #include "engine/base/codecs.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kLeadsOut = "leads out of the content folders";
+
+}  // namespace
 
 std::shared_ptr<Asset> LoadReferencedAsset(const DataNode& node) {
   const std::string& address = node.AsString();
@@ -16,6 +23,12 @@ std::shared_ptr<Asset> LoadReferencedAsset(const DataNode& node) {
     return Service<ContentLibrary>().Load(address);
   } catch (const ContentError& error) {
     node.Fail(error.what());
+  }
+}
+
+ContentLibrary::ContentLibrary(ContentLocation location) : location_(std::move(location)) {
+  for (const std::string& folder : location_.folders) {
+    resolvedFolders_.push_back(ResolvedPath(folder).value_or(folder));
   }
 }
 
@@ -55,17 +68,20 @@ std::shared_ptr<Template> ContentLibrary::LoadResource(std::string_view path) {
 }
 
 std::string ContentLibrary::ReadBytes(std::string_view address) {
-  std::optional<std::string> bytes = ReadBytesIfThere(address);
-  if (!bytes) throw ContentError(WithoutPrefix(address), "there is no such file");
-  return std::move(*bytes);
+  ContentFile found = ReadBytesIfThere(address);
+  if (!found.bytes) {
+    throw ContentError(WithoutPrefix(address),
+                       found.leadsOut ? kLeadsOut : "there is no such file");
+  }
+  return std::move(*found.bytes);
 }
 
-std::optional<std::string> ContentLibrary::ReadBytesIfThere(std::string_view address) {
+ContentFile ContentLibrary::ReadBytesIfThere(std::string_view address) {
   const std::string_view file = WithoutPrefix(address);
-  const std::optional<std::string> path = FindFile(file);
-  if (!path) return std::nullopt;
+  const FoundFile found = FindFile(file);
+  if (!found.path) return {.leadsOut = found.leadsOut};
   filesRead_.emplace(file);
-  return ReadFile(*path);
+  return {.bytes = ReadFile(*found.path)};
 }
 
 const DataNode& ContentLibrary::ReadJson(std::string_view address) {
@@ -97,18 +113,54 @@ std::string ContentLibrary::FileOf(std::string_view address) const {
   return fmt::format("{}{}", WithoutPrefix(address), DecoderOf(address) ? "" : ".json");
 }
 
-std::optional<std::string> ContentLibrary::FindFile(std::string_view file) const {
-  if (!StaysInsideFolder(file)) return std::nullopt;
-  for (const std::string& folder : location_.folders) {
-    std::string path = fmt::format("{}/{}", folder, file);
-    if (FileExists(path) && IsInsideFolders(path)) return path;
+// The first folder that holds the file wins. A link is refused for where it leads, not for what
+// is there, so that one leading out is refused even when its target is missing.
+ContentLibrary::FoundFile ContentLibrary::FindFile(std::string_view file) const {
+  if (!StaysInsideFolder(file)) return {};
+  bool leadsOut = false;
+  for (const std::string& folder : resolvedFolders_) {
+    FoundFile found = FindIn(folder, file);
+    if (found.path) return found;
+    leadsOut = leadsOut || found.leadsOut;
   }
-  return std::nullopt;
+  return {.leadsOut = leadsOut};
 }
 
-bool ContentLibrary::IsInsideFolders(const std::string& path) const {
-  return std::ranges::any_of(location_.folders,
-                             [&](const std::string& folder) { return LiesWithin(path, folder); });
+// Each step is looked at without following a link, and a folder on the way only until it is known
+// to be no link; the path is resolved only where it holds one.
+ContentLibrary::FoundFile ContentLibrary::FindIn(const std::string& folder,
+                                                 std::string_view file) const {
+  const std::vector<std::string_view> steps = Split(file, '/');
+  std::string path = folder;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    path += '/';
+    path += steps[i];
+    const bool isFile = i + 1 == steps.size();
+    if (!isFile && plainFolders_.contains(path)) continue;
+
+    std::error_code absent;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, absent).type();
+    if (type == std::filesystem::file_type::symlink) {
+      return FollowLinks(fmt::format("{}/{}", folder, file));
+    }
+    if (isFile) {
+      return type == std::filesystem::file_type::regular ? FoundFile{.path = path} : FoundFile{};
+    }
+    if (type != std::filesystem::file_type::directory) return {};
+    plainFolders_.insert(path);
+  }
+  return {};
+}
+
+ContentLibrary::FoundFile ContentLibrary::FollowLinks(std::string path) const {
+  const std::optional<std::string> resolved = ResolvedPath(path);
+  const bool inside =
+      resolved && std::ranges::any_of(resolvedFolders_, [&](const std::string& folder) {
+        return LiesWithin(*resolved, folder);
+      });
+  if (!inside) return {.leadsOut = true};
+  if (!FileExists(*resolved)) return {};
+  return {.path = std::move(path)};
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -15,7 +16,8 @@ namespace engine {
 class Template;
 
 // Where content lies. An address is a path below one of the folders, with one of the prefixes
-// before it or without. A file whose links lead out of all the folders is not found.
+// before it or without. A file whose links lead out of all the folders is refused. The folders are
+// taken not to turn into links while the game runs.
 struct ContentLocation {
   std::vector<std::string> folders;
   std::vector<std::string> addressPrefixes;
@@ -28,11 +30,13 @@ class ContentLibrary {
  public:
   using Decoder = std::function<std::shared_ptr<Asset>(std::string bytes, const std::string& file)>;
 
-  explicit ContentLibrary(ContentLocation location) : location_(std::move(location)) {}
+  explicit ContentLibrary(ContentLocation location);
 
   void AddFormat(std::string ending, Decoder decode);
 
-  bool Exists(std::string_view address) const { return FindFile(FileOf(address)).has_value(); }
+  bool Exists(std::string_view address) const { return FindFile(FileOf(address)).path.has_value(); }
+  // Whether the address would name a file but for a link on the way that leads out of the folders.
+  bool LeadsOut(std::string_view address) const { return FindFile(FileOf(address)).leadsOut; }
   std::shared_ptr<Asset> Load(std::string_view address);
   template <class T>
   std::shared_ptr<T> Load(std::string_view address) {
@@ -45,8 +49,8 @@ class ContentLibrary {
 
   // The file at exactly that address, whatever it holds.
   std::string ReadBytes(std::string_view address);
-  // The same, but nothing when there is no such file.
-  std::optional<std::string> ReadBytesIfThere(std::string_view address);
+  // The same, but no bytes when there is no such file or a link on the way leads out.
+  ContentFile ReadBytesIfThere(std::string_view address);
   const DataNode& ReadJson(std::string_view address);
   // Forgets the assets that nothing else holds.
   void FreeUnreferenced();
@@ -58,11 +62,20 @@ class ContentLibrary {
   std::string_view WithoutPrefix(std::string_view address) const;
   const Decoder* DecoderOf(std::string_view address) const;
   std::string FileOf(std::string_view address) const;
-  std::optional<std::string> FindFile(std::string_view file) const;
-  bool IsInsideFolders(const std::string& path) const;
+  struct FoundFile {
+    std::optional<std::string> path;
+    bool leadsOut = false;
+  };
+  FoundFile FindFile(std::string_view file) const;
+  FoundFile FindIn(const std::string& folder, std::string_view file) const;
+  FoundFile FollowLinks(std::string path) const;
   std::shared_ptr<Asset> Decode(std::string_view address);
 
   ContentLocation location_;
+  // The folders with their own links followed, once.
+  std::vector<std::string> resolvedFolders_;
+  // Folders below them that are known to be no links, so that each is looked at once.
+  mutable std::unordered_set<std::string> plainFolders_;
   std::vector<std::pair<std::string, Decoder>> formats_;
   std::map<std::string, std::shared_ptr<Asset>> assets_;
   std::map<std::string, DataNode> documents_;

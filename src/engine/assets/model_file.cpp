@@ -189,20 +189,20 @@ struct ModelFile::Reading {
     Reading& reading = *static_cast<Reading*>(self);
     if (uri.starts_with(kDataScheme)) return reading.Refuse(DataUriProblem(uri));
     const std::optional<std::string> address = AddressBeside(reading.model, uri);
-    if (!address) {
-      return reading.Refuse(fmt::format("{} leads out of the content folders", Quoted(uri)));
-    }
-    std::optional<std::string> found;
+    ContentFile found{.leadsOut = !address};
     try {
-      if (reading.readFile) found = reading.readFile(*address);
+      if (address && reading.readFile) found = reading.readFile(*address);
     } catch (const Error& error) {
       return reading.Refuse(
           fmt::format("{} cannot be read: {}", Quoted(uri), Printable(error.what())));
     }
-    if (!found) {
+    if (found.leadsOut) {
+      return reading.Refuse(fmt::format("{} leads out of the content folders", Quoted(uri)));
+    }
+    if (!found.bytes) {
       return reading.Refuse(fmt::format("{} names no file in the content folders", Quoted(uri)));
     }
-    bytes->assign(found->begin(), found->end());
+    bytes->assign(found.bytes->begin(), found.bytes->end());
     return true;
   }
 

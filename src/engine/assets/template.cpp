@@ -60,7 +60,11 @@ class HierarchyReader : public ReadContext {
   void ReadNested(const DataNode& node, SceneObject& object) {
     auto& library = Service<ContentLibrary>();
     const std::string& address = node.AsString();
-    if (!library.Exists(address)) node.Fail(fmt::format("there is no template \"{}\"", address));
+    if (!library.Exists(address)) {
+      node.Fail(library.LeadsOut(address)
+                    ? fmt::format("template \"{}\" leads out of the content folders", address)
+                    : fmt::format("there is no template \"{}\"", address));
+    }
     const DataNode nested = library.ReadJson(address);
     if (std::ranges::count(openFiles_, nested.file()) > 0) {
       node.Fail(fmt::format("\"{}\" is nested in itself", address));

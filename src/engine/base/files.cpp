@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -48,13 +49,41 @@ bool StaysInsideFolder(std::string_view relativePath) {
   return std::ranges::count(Split(relativePath, '/'), "..") == 0;
 }
 
-bool LiesWithin(const std::string& path, const std::string& folder) {
+// Follows the links step by step, as the system does, so that one which leads to nothing is
+// followed as well.
+std::optional<std::string> ResolvedPath(const std::string& path) {
+  constexpr int kMostLinks = 40;
   std::error_code error;
-  const fs::path inner = fs::weakly_canonical(path, error);
-  if (error) return false;
-  const fs::path outer = fs::weakly_canonical(folder, error);
-  if (error) return false;
-  return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+  const fs::path absolute = fs::absolute(path, error);
+  if (error) return std::nullopt;
+  std::deque<fs::path> steps(std::next(absolute.begin()), absolute.end());
+  fs::path resolved = "/";
+  for (int links = 0; !steps.empty();) {
+    const fs::path step = std::move(steps.front());
+    steps.pop_front();
+    if (step.empty() || step == ".") continue;
+    if (step == "..") {
+      resolved = resolved.parent_path();
+      continue;
+    }
+    fs::path next = resolved / step;
+    if (!fs::is_symlink(fs::symlink_status(next, error))) {
+      resolved = std::move(next);
+      continue;
+    }
+    const fs::path target = fs::read_symlink(next, error);
+    if (error || ++links > kMostLinks) return std::nullopt;
+    if (target.is_absolute()) resolved = "/";
+    steps.insert(steps.begin(), target.begin(), target.end());
+  }
+  return resolved.string();
+}
+
+bool LiesWithin(std::string_view resolvedPath, std::string_view resolvedFolder) {
+  if (resolvedFolder == "/") return true;
+  return resolvedPath.starts_with(resolvedFolder) &&
+         (resolvedPath.size() == resolvedFolder.size() ||
+          resolvedPath[resolvedFolder.size()] == '/');
 }
 
 std::string ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,11 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
 // Whether a "/"-separated path names something below the folder it is joined to.
 bool StaysInsideFolder(std::string_view relativePath);
-// Whether the path, with its links followed, is the folder or lies below it.
-bool LiesWithin(const std::string& path, const std::string& folder);
+// The path with every link followed, also one that leads to nothing, and every "." and ".." taken
+// out, as one that begins at the root. Nothing when it cannot be worked out.
+std::optional<std::string> ResolvedPath(const std::string& path);
+// Whether a resolved path is the resolved folder or lies below it. It looks at no file.
+bool LiesWithin(std::string_view resolvedPath, std::string_view resolvedFolder);
 // The folder of the running program, without a trailing separator.
 std::string ExecutableFolder();
 

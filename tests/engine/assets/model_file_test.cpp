@@ -28,6 +28,7 @@ struct ModelFiles : testing::Test, TestEngine {
     WriteContent("Models/Beside.bin", buffer);
     WriteContent("Buffers/Shared.bin", buffer);
     std::filesystem::create_symlink(folder / "outside.bin", folder / "content/Models/Link.bin");
+    std::filesystem::create_symlink(folder.path(), folder / "content/Models/Out");
   }
 
   static std::string WithBuffer(const std::string& uri) {
@@ -60,7 +61,8 @@ TEST_F(ModelFiles, AFileOutsideTheContentIsRefusedUnreadInTheNameOfTheModelAndIt
       {"../../outside.bin", "leads out of the content folders"},
       {"../Models/../../outside.bin", "leads out of the content folders"},
       {"file://" + folder / "outside.bin", "leads out of the content folders"},
-      {"Link.bin", "names no file in the content folders"},
+      {"Link.bin", "leads out of the content folders"},
+      {"Out/outside.bin", "leads out of the content folders"},
       {"Missing.bin", "names no file in the content folders"}};
   for (const auto& [uri, problem] : refused) {
     SCOPED_TRACE(uri);
@@ -82,8 +84,8 @@ TEST_F(ModelFiles, ALinkIsFollowedOnlyWhileItStaysInTheContent) {
   std::filesystem::create_symlink(folder / "content/Buffers/Shared.bin",
                                   folder / "content/Models/Inward.bin");
   EXPECT_EQ(LoadModel(WithBuffer("Inward.bin"))->mesh->triangles().size(), 3);
-  EXPECT_EQ(Service<ContentLibrary>().ReadBytesIfThere("Models/Inward.bin"), buffer);
-  EXPECT_EQ(Service<ContentLibrary>().ReadBytesIfThere("Models/Link.bin"), std::nullopt);
+  EXPECT_EQ(Service<ContentLibrary>().ReadBytesIfThere("Models/Inward.bin").bytes, buffer);
+  EXPECT_EQ(Service<ContentLibrary>().ReadBytesIfThere("Models/Link.bin").bytes, std::nullopt);
 }
 
 TEST_F(ModelFiles, AnOddUriIsRefusedForWhatItIsAndQuotedWhole) {

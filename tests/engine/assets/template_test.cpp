@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/pool_manager.h"
+#include "engine/base/files.h"
 #include "engine/scene/reference.h"
 #include "support/engine/test_engine.h"
 
@@ -57,6 +60,8 @@ TEST_F(Templates, NestOverrideAndReferToOneAnotherAlsoInCopies) {
 TEST_F(Templates, EveryFaultNamesItsFileAndPlaceAndAddsNothing) {
   WriteContent("Loop.prefab.json", R"({"children": [{"template": "Loop.prefab"}]})");
   WriteContent("Egg.prefab.json", R"({"Pet": {"young": "Egg.prefab"}})");
+  WriteFile(folder / "Out.prefab.json", "{}");
+  std::filesystem::create_symlink(folder / "Out.prefab.json", folder / "content/Out.prefab.json");
   const std::pair<std::string, const char*> cases[] = {
       {"{\n\"name\": }", ".scene.json: parse error at line 2, column 9"},
       {std::string(5000, '['), ".scene.json: is nested too deeply"},
@@ -75,6 +80,7 @@ TEST_F(Templates, EveryFaultNamesItsFileAndPlaceAndAddsNothing) {
       {R"({"Pet": {"mate": "a"}, "children": [{"name": "a"}, {"name": "a"}]})", "several objects"},
       {R"({"Pet": {"young": "No.prefab"}})", "$.Pet.young: No.prefab.json: there is no such file"},
       {R"({"template": "../content/Cat.prefab"})", "$.template: there is no template"},
+      {R"({"template": "Out.prefab"})", "$.template: template \"Out.prefab\" leads out"},
       {R"({"template": "Cat.prefab", "overrides": {"Tail": {}}})", "$.overrides.Tail: there is no"},
       {R"({"template": "Loop.prefab"})", "Loop.prefab.json: $.children[0].template: \"Loop.prefab"},
       {R"({"template": "Egg.prefab"})", "Egg.prefab.json: refers to itself"},
