@@ -48,25 +48,28 @@ class Advertisement::RewardAdInteractionListener : public PlayLog {
 
   void OnVideoComplete() override {
     PlayLog::OnVideoComplete();
-    Pay();
+    earned_ = true;
   }
   void OnVideoSkip() override {
     PlayLog::OnVideoSkip();
-    Pay();
+    earned_ = true;
   }
   void OnVideoError() override {
     PlayLog::OnVideoError();
     if (AdvertiseMono) RecordAdEvent(kStatusFailed);
   }
-  // The next video may have loaded by now, and is kept.
+  // A video stays on the screen after it has ended, until the player closes it; the reward waits
+  // for that, so that no match it starts runs behind the video.
   void OnAdClose() override {
     PlayLog::OnAdClose();
-    if (AdvertiseMono && AdvertiseMono->rewardAd == video_.lock()) AdvertiseMono->Hold(nullptr);
+    if (!AdvertiseMono) return;
+    if (AdvertiseMono->rewardAd == video_.lock()) AdvertiseMono->Hold(nullptr);
+    if (earned_) Pay();
   }
 
  private:
   void Pay() {
-    if (!AdvertiseMono || std::exchange(paid_, true)) return;
+    if (std::exchange(paid_, true)) return;
     EventUtil::DispatchEvent(EmEvent::ADVERTISEMENTPLAYCOMPLETE);
     EventUtil::DispatchEvent(EmEvent::PRELOADADVERTISEMENT);
     RecordAdEvent(kStatusWatched);
@@ -74,6 +77,7 @@ class Advertisement::RewardAdInteractionListener : public PlayLog {
 
   Handle<Advertisement> AdvertiseMono;
   std::weak_ptr<IRewardVideoAd> video_;
+  bool earned_ = false;
   bool paid_ = false;
 };
 

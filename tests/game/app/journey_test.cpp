@@ -41,13 +41,6 @@ class Journey : public testing::Test, public Playtest {
   int Gold() const { return Number("Wealth/Gold"); }
   static const BuyCostConfig& Item(int id) { return *Config().BuyCostConfigMap.Find(id); }
 
-  void WatchVideo(std::string_view button) {
-    Tap(button);
-    Await("the video", [this] { return CanTap("SkipVideo"); });
-    Await("the end of the video", [this] { return !Shows("SkipVideo"); });
-    Step(2);
-  }
-
   void BeTaughtTheFirstMatch() {
     Step();
     Tap("Start");

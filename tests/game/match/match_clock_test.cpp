@@ -1,5 +1,6 @@
 #include "game/battle/fight.h"
 #include "game/core/events/event_util.h"
+#include "support/game/playtest.h"
 
 namespace tarsk {
 namespace {
@@ -47,6 +48,57 @@ TEST_F(MatchClock, OnlyTheSignOfARequestCountsAndAStopForgetsTheCount) {
   World().generic().ReplaceGameStatue(GameStatues::GameBegin);
   EXPECT_THAT(HeardIn(2), IsEmpty());
 }
+
+enum class Start { kPlain, kAfterTheVideo, kAfterTheVideoSkippedAtOnce };
+
+// How a match is started, and the frames a second.
+class FirstPlayableFrame : public testing::TestWithParam<std::tuple<Start, int>> {};
+
+std::string NameOfStart(const testing::TestParamInfo<FirstPlayableFrame::ParamType>& info) {
+  constexpr const char* kNames[] = {"Plain", "AfterTheVideo", "AfterTheVideoSkippedAtOnce"};
+  const auto& [start, rate] = info.param;
+  return std::string(kNames[static_cast<int>(start)]) + "At" + std::to_string(rate);
+}
+
+TEST_P(FirstPlayableFrame, ShowsTheWholeMatchOnTheClock) {
+  // As long as a player may take to close a video that has ended.
+  constexpr float kLookingAtTheEnd = 2;
+  const auto [start, rate] = GetParam();
+  const float frame = 1.0f / static_cast<float>(rate);
+  Playtest game;
+  game.EnterLobby();
+  const auto stepUntil = [&](std::string_view what, const std::function<bool()>& condition) {
+    for (float seconds = 0; !condition(); seconds += frame) {
+      if (seconds > 5) Fail(std::string(what) + " never came");
+      game.Step(1, frame);
+    }
+  };
+  const auto tap = [&](std::string_view name) {
+    stepUntil(name, [&] { return game.CanTap(name); });
+    game.TapAt(game.PointOf(name), frame);
+  };
+
+  if (start == Start::kPlain) {
+    tap("Play");
+  } else {
+    tap("Boost");
+    if (start == Start::kAfterTheVideoSkippedAtOnce) tap("SkipVideo");
+    stepUntil("the end of the video", [&] { return game.CanTap("CloseVideo"); });
+    game.Step(static_cast<int>(kLookingAtTheEnd * static_cast<float>(rate)), frame);
+    tap("CloseVideo");
+  }
+  stepUntil("the match", [&] { return game.CanTap("PauseButton"); });
+  EXPECT_EQ(game.Read("Timer"), "01:00");
+  game.Step(rate / 2, frame);
+  EXPECT_EQ(game.Read("Timer"), "00:59");
+  EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, FirstPlayableFrame,
+                         testing::Combine(testing::Values(Start::kPlain, Start::kAfterTheVideo,
+                                                          Start::kAfterTheVideoSkippedAtOnce),
+                                          testing::Values(30, 60, 144)),
+                         NameOfStart);
 
 }  // namespace
 }  // namespace tarsk

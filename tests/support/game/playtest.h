@@ -64,6 +64,8 @@ class Playtest {
   void DragTo(Vec2 position);
   void Release();
   void Type(std::string text);
+  // Taps the button that plays a video, lets the video run out and closes it.
+  void WatchVideo(std::string_view button);
 
   // The application goes to the background and comes back.
   void Pause();

@@ -107,4 +107,12 @@ void Playtest::Type(std::string text) {
   Step();
 }
 
+void Playtest::WatchVideo(std::string_view button) {
+  Tap(button);
+  Await("the end of the video", [this] { return CanTap("CloseVideo"); });
+  Tap("CloseVideo");
+  Await("the close of the video", [this] { return !Shows("CloseVideo"); });
+  Step(2);
+}
+
 }  // namespace tarsk
