@@ -59,7 +59,8 @@ class VideoCard : public Behaviour {
     });
   }
 
-  // The card stays until the close is told, so that no tap can come between the two.
+  // The card stays until the close has been told, so that no tap reaches the screen below before
+  // the reward does.
   void Close() {
     if (!enabled()) return;
     SetEnabled(false);

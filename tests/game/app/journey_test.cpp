@@ -47,8 +47,9 @@ class Journey : public testing::Test, public Playtest {
     Await("the welcome", [this] { return CanTap("Guide/Confirm"); });
     // "Play" is tapped while the welcome is still closing.
     bot_.StartMatch();
-    Await("the first lesson of the match", [this] { return Shows("Guide/Title"); });
-    EXPECT_THAT(Read("Guide/Title"), testing::HasSubstr("Move"));
+    Await("the lesson on moving", [this] {
+      return Shows("Guide/Title") && Read("Guide/Title").find("Move") != std::string::npos;
+    });
     bot_.FinishMatch(kSlowFrame);
     for (const GuideType lesson : {GuideType::gameStart, GuideType::move, GuideType::shootWeapon,
                                    GuideType::meleeWeapon, GuideType::killEnemy}) {

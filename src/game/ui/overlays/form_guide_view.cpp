@@ -171,22 +171,28 @@ PlayerGuideSystem::PlayerGuideSystem(Contexts& contexts)
 }
 
 void PlayerGuideSystem::Execute() {
-  // An earlier step of this pass may have ended the lesson, if it was closing.
-  for (const GuideType step : std::exchange(due_, {})) {
-    if (!Profile().GetGuideFinish(step)) {
-      EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::guideView, step);
-    }
-  }
+  for (const GuideType step : std::exchange(due_, {})) Open(step);
   for (Entity* entity : requests_.entities()) {
     auto& request = static_cast<GameEntity&>(*entity);
     if (!request.hasPlayerGuide()) continue;
     const GuideType step = request.playerGuide().guideType;
     if (Profile().GetGuideFinish(step)) continue;
     RecordStep(step, Stage::kRequested);
-    if (StopsTheGame(step)) Service<Clock>().SetTimeScale(0);
-    due_.push_back(step);
+    if (!StopsTheGame(step)) {
+      Open(step);
+    } else {
+      Service<Clock>().SetTimeScale(0);
+      due_.push_back(step);
+    }
   }
   requests_.Clear();
+}
+
+void PlayerGuideSystem::Open(GuideType step) {
+  // An earlier step may have ended the lesson, if it was closing.
+  if (!Profile().GetGuideFinish(step)) {
+    EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::guideView, step);
+  }
 }
 
 }  // namespace tarsk

@@ -58,9 +58,9 @@ class FormGuideView : public Form {
   double shownAt_ = 0;
 };
 
-// Opens the overlay for each requested step, with the pass after the request. A step that stops
-// the game stops it at once, so the pass that its card comes with moves nothing: what the pass of
-// the request moved reaches the bodies at the start of that one, before the card is first drawn.
+// Opens the overlay for each requested step. A step that stops the game stops it at once, and its
+// card comes with the next pass, which moves nothing: what the pass of the request moved reaches
+// the bodies at the start of that one, before the card is first drawn.
 class PlayerGuideSystem : public WorldSystem {
  public:
   explicit PlayerGuideSystem(Contexts& contexts);
@@ -68,6 +68,8 @@ class PlayerGuideSystem : public WorldSystem {
   void Execute() override;
 
  private:
+  static void Open(GuideType step);
+
   EntityCollector requests_;
   std::vector<GuideType> due_;
 };
