@@ -139,7 +139,6 @@ class Tour {
     game_.Wait(1);
     Shoot("video");
     game_.Tap("SkipVideo");
-    game_.Tap("CloseVideo");
     game_.Wait(0.35f);
     Shoot("coins");
     game_.Wait(4);

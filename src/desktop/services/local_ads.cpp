@@ -16,8 +16,7 @@ constexpr float kCardSeconds = 3;
 
 using PlayListener = std::shared_ptr<IRewardAdInteractionListener>;
 
-// Covers the screen and counts down, on real time, until it runs out or is skipped. Then, as a
-// network's video does, it tells how it ended and stays until the player closes it.
+// Covers the screen and counts down, on real time, until it runs out or is skipped.
 class VideoCard : public Behaviour {
  public:
   static void Show(const PlayListener& listener) {
@@ -30,25 +29,23 @@ class VideoCard : public Behaviour {
  private:
   void OnStart() override {
     countdown_ = &object().Find("Card/Countdown")->Require<Text>();
-    skip_ = object().Find("Card/SkipVideo");
-    close_ = object().Find("Card/CloseVideo");
-    skip_->Require<Button>().onClick.Connect(*this, [this] { End(false); });
-    close_->Require<Button>().onClick.Connect(*this, [this] { Close(); });
+    object().Find("Card/SkipVideo")->Require<Button>().onClick.Connect(*this, [this] {
+      End(false);
+    });
   }
 
   void OnFrame() override {
-    if (!playing_) return;
     secondsLeft_ -= Service<Clock>().unscaledDeltaTime();
     if (secondsLeft_ <= 0) return End(true);
     countdown_->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft_))));
   }
 
+  // The card stays until the result is in, so that no tap can come between the two.
   void End(bool watched) {
-    if (!std::exchange(playing_, false)) return;
-    countdown_->object().SetActive(false);
-    skip_->SetActive(false);
-    close_->SetActive(true);
-    CallbackQueue::Post([watched, listener = listener_] {
+    if (!enabled()) return;
+    SetEnabled(false);
+    CallbackQueue::Post([watched, listener = listener_, card = Handle<SceneObject>(&object())] {
+      if (card) card->Destroy();
       if (watched) {
         listener->OnVideoComplete();
         listener->OnRewardVerify(true, 1, "local");
@@ -56,26 +53,13 @@ class VideoCard : public Behaviour {
       } else {
         listener->OnVideoSkip();
       }
-    });
-  }
-
-  // The card stays until the close has been told, so that no tap reaches the screen below before
-  // the reward does.
-  void Close() {
-    if (!enabled()) return;
-    SetEnabled(false);
-    CallbackQueue::Post([listener = listener_, card = Handle<SceneObject>(&object())] {
-      if (card) card->Destroy();
-      listener->OnAdClose();
+      CallbackQueue::Post([listener] { listener->OnAdClose(); });
     });
   }
 
   PlayListener listener_;
   Handle<Text> countdown_;
-  Handle<SceneObject> skip_;
-  Handle<SceneObject> close_;
   float secondsLeft_ = kCardSeconds;
-  bool playing_ = true;
 };
 
 // Can be shown once.

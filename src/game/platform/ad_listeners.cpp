@@ -48,28 +48,25 @@ class Advertisement::RewardAdInteractionListener : public PlayLog {
 
   void OnVideoComplete() override {
     PlayLog::OnVideoComplete();
-    earned_ = true;
+    Pay();
   }
   void OnVideoSkip() override {
     PlayLog::OnVideoSkip();
-    earned_ = true;
+    Pay();
   }
   void OnVideoError() override {
     PlayLog::OnVideoError();
     if (AdvertiseMono) RecordAdEvent(kStatusFailed);
   }
-  // A video stays on the screen after it has ended, until the player closes it; the reward waits
-  // for that, so that no match it starts runs behind the video.
+  // The next video may have loaded by now, and is kept.
   void OnAdClose() override {
     PlayLog::OnAdClose();
-    if (!AdvertiseMono) return;
-    if (AdvertiseMono->rewardAd == video_.lock()) AdvertiseMono->Hold(nullptr);
-    if (earned_) Pay();
+    if (AdvertiseMono && AdvertiseMono->rewardAd == video_.lock()) AdvertiseMono->Hold(nullptr);
   }
 
  private:
   void Pay() {
-    if (std::exchange(paid_, true)) return;
+    if (!AdvertiseMono || std::exchange(paid_, true)) return;
     EventUtil::DispatchEvent(EmEvent::ADVERTISEMENTPLAYCOMPLETE);
     EventUtil::DispatchEvent(EmEvent::PRELOADADVERTISEMENT);
     RecordAdEvent(kStatusWatched);
@@ -77,7 +74,6 @@ class Advertisement::RewardAdInteractionListener : public PlayLog {
 
   Handle<Advertisement> AdvertiseMono;
   std::weak_ptr<IRewardVideoAd> video_;
-  bool earned_ = false;
   bool paid_ = false;
 };
 

@@ -41,7 +41,7 @@ TEST_F(LocalServicesTest, TheLocalPlayerIsAdmitted) {
   EXPECT_EQ(LoginUtil::Ins()->GetFileName(), "TAPlocal");
 }
 
-TEST_F(LocalServicesTest, TheCardBlocksTheScreenUntilItIsClosedAfterThreeRealSeconds) {
+TEST_F(LocalServicesTest, TheCardBlocksTheScreenAndPaysAfterThreeRealSeconds) {
   Scene& scene = Service<Scene>();
   SceneObject& below = scene.Create("Below", scene.Find("Canvas"));
   below.Add<Panel>().raycastTarget = true;
@@ -53,30 +53,25 @@ TEST_F(LocalServicesTest, TheCardBlocksTheScreenUntilItIsClosedAfterThreeRealSec
   EventUtil::DispatchEvent(EmEvent::PLAYADVERTISEMENT);
   TapAt(kAboveTheCard);
   game.Wait(2.8f);
-  EXPECT_FALSE(game.Shows("CloseVideo"));
-  game.Wait(0.3f);
-  TapAt(kAboveTheCard);
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(rewards, 0);
 
-  game.Tap("CloseVideo");
-  game.Step();
+  game.Wait(0.3f);
   TapAt(kAboveTheCard);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(rewards, 1);
 }
 
-TEST_F(LocalServicesTest, OneCardAfterAnotherCanBeSkippedAndClosed) {
+TEST_F(LocalServicesTest, OneCardAfterAnotherCanBeSkipped) {
+  Scene& scene = Service<Scene>();
   for (int round = 1; round <= 2; ++round) {
     EventUtil::DispatchEvent(EmEvent::PLAYADVERTISEMENT);
     game.Step();
-    game.Tap("SkipVideo");
+    const Vec3 skip = scene.Find("SkipVideo")->position();
+    TapAt(scene.Find("UICamera")->Require<Camera>().WorldToScreenPoint(skip));
     game.Step(3);
-    EXPECT_EQ(rewards, round - 1);
-    game.Tap("CloseVideo");
-    game.Step(2);
     EXPECT_EQ(rewards, round);
-    EXPECT_EQ(Service<Scene>().Find("VideoCard"), nullptr);
+    EXPECT_EQ(scene.Find("VideoCard"), nullptr);
   }
   EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }

@@ -143,7 +143,7 @@ TEST_F(PlatformTest, ConsentStartsTheAnalyticsAndTheAdNetwork) {
   EXPECT_EQ(ads->loader->lastSlot.codeId, "slot");
 }
 
-TEST_F(PlatformTest, AVideoPaysOnceWhenItClosesAndLeavesTheNextOneReady) {
+TEST_F(PlatformTest, AVideoPaysOnceAndItsCloseLeavesTheNextOneReady) {
   LoadProfile();
   World().game().SetGameAdvertisement(AdvertisementType::DoubleGold);
   analytics->sent.clear();
@@ -151,20 +151,16 @@ TEST_F(PlatformTest, AVideoPaysOnceWhenItClosesAndLeavesTheNextOneReady) {
   shown->listeners.play->OnVideoComplete();
   shown->listeners.play->OnVideoSkip();
   shown->listeners.playAgain->OnVideoComplete();
-  EXPECT_EQ(rewards, 0);
-  shown->listeners.play->OnAdClose();
-  shown->listeners.play->OnAdClose();
   EXPECT_EQ(rewards, 1);
-  EXPECT_TRUE(shown->disposed);
   EXPECT_THAT(analytics->sent, ElementsAre("tarsk_AD_Play User_ID=defaultPlayer Time Coin=0 "
                                            "Diamond=0 AdType=2 Status=2"));
 
   const auto next = ads->loader->Deliver();
+  shown->listeners.play->OnAdClose();
   EventUtil::DispatchEvent(EmEvent::PLAYADVERTISEMENT);
   EXPECT_EQ(next->shows, 1);
   EXPECT_FALSE(next->disposed);
   next->listeners.play->OnVideoSkip();
-  next->listeners.play->OnAdClose();
   EXPECT_EQ(rewards, 2);
 }
 

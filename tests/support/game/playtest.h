@@ -64,7 +64,7 @@ class Playtest {
   void DragTo(Vec2 position);
   void Release();
   void Type(std::string text);
-  // Taps the button that plays a video, lets the video run out and closes it.
+  // Taps the button that plays a video and lets the video run out.
   void WatchVideo(std::string_view button);
 
   // The application goes to the background and comes back.

@@ -109,9 +109,8 @@ void Playtest::Type(std::string text) {
 
 void Playtest::WatchVideo(std::string_view button) {
   Tap(button);
-  Await("the end of the video", [this] { return CanTap("CloseVideo"); });
-  Tap("CloseVideo");
-  Await("the close of the video", [this] { return !Shows("CloseVideo"); });
+  Await("the video", [this] { return CanTap("SkipVideo"); });
+  Await("the end of the video", [this] { return !Shows("SkipVideo"); });
   Step(2);
 }
 
