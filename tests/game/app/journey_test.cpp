@@ -41,20 +41,15 @@ class Journey : public testing::Test, public Playtest {
   int Gold() const { return Number("Wealth/Gold"); }
   static const BuyCostConfig& Item(int id) { return *Config().BuyCostConfigMap.Find(id); }
 
-  void WatchVideo(std::string_view button) {
-    Tap(button);
-    Await("the video", [this] { return CanTap("SkipVideo"); });
-    Await("the end of the video", [this] { return !Shows("SkipVideo"); });
-    Step(2);
-  }
-
   void BeTaughtTheFirstMatch() {
     Step();
     Tap("Start");
     Await("the welcome", [this] { return CanTap("Guide/Confirm"); });
     // "Play" is tapped while the welcome is still closing.
     bot_.StartMatch();
-    EXPECT_THAT(Read("Guide/Title"), testing::HasSubstr("Move"));
+    Await("the lesson on moving", [this] {
+      return Shows("Guide/Title") && Read("Guide/Title").find("Move") != std::string::npos;
+    });
     bot_.FinishMatch(kSlowFrame);
     for (const GuideType lesson : {GuideType::gameStart, GuideType::move, GuideType::shootWeapon,
                                    GuideType::meleeWeapon, GuideType::killEnemy}) {

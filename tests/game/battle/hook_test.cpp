@@ -164,11 +164,13 @@ TEST_P(Hook, OneThatDiesOnItSlipsOffAndStaysOutOfEveryonesWay) {
   EXPECT_EQ(PlaceOf(prey), grave);
 }
 
-TEST_P(Hook, NobodyMovesUnderThePauseScreenWhetherCaughtOrHolding) {
+// Stops the game with a prey on the player's hook and again with the player on a rival's, and
+// expects no fighter to have moved some seconds later.
+void ExpectNobodyMovesWhileStopped(Fight& fight, const std::function<void(const char*)>& stop,
+                                   const std::function<void()>& resume) {
   GameEntity& player = fight.player();
   const GameEntity& rival = fight.SpawnDummy(Fight::kRival, {0, 0, 4.5f});
-  const GameEntity& prey = fight.SpawnDummy(Fight::kMinion, {4, 0, 0});
-  EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::inGameView);
+  const GameEntity& prey = fight.SpawnDummy(Fight::kMinion, {6, 0, 0});
   const auto places = [] {
     std::vector<Vec3> places;
     for (GameEntity& actor : World().game().GetEntities(GameMatcher::Actor())) {
@@ -176,25 +178,70 @@ TEST_P(Hook, NobodyMovesUnderThePauseScreenWhetherCaughtOrHolding) {
     }
     return places;
   };
-  const auto pauseAndWatch = [&](const char* scene) {
-    fight.game.Tap("PauseButton");
-    ASSERT_TRUE(fight.game.Shows("Resume")) << scene;
+  const auto stopAndWatch = [&](const char* scene) {
+    stop(scene);
     const std::vector<Vec3> before = places();
     fight.Wait(3);
-    EXPECT_EQ(places(), before) << scene;
-    fight.game.Tap("Resume");
+    const std::vector<Vec3> after = places();
+    float farthest = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+      farthest = std::max(farthest, glm::distance(before[i], after.at(i)));
+    }
+    EXPECT_EQ(after, before) << scene << ": one moved " << farthest << " m";
+    resume();
   };
 
   fight.Flick({1, 0});
   ASSERT_TRUE(fight.WaitUntil([&] { return prey.hasBeHooked(); }));
   fight.Step(2);
-  pauseAndWatch("holding");
-  ASSERT_TRUE(ComesHome());
+  stopAndWatch("holding");
+  ASSERT_TRUE(fight.WaitUntil([] { return CountHooks() == 0; }));
 
-  Throw(rival);
+  World().game().CreateEntity().AddTarskHooKAttackCMD(rival.actorId().id);
   ASSERT_TRUE(fight.WaitUntil([&] { return player.hasBeHooked(); }));
   fight.Step(2);
-  pauseAndWatch("caught");
+  stopAndWatch("caught");
+}
+
+TEST_P(Hook, NobodyMovesUnderThePauseScreenWhetherCaughtOrHolding) {
+  EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::inGameView);
+  ExpectNobodyMovesWhileStopped(
+      fight,
+      [this](const char* scene) {
+        fight.game.Tap("PauseButton");
+        ASSERT_TRUE(fight.game.Shows("Resume")) << scene;
+      },
+      [this] { fight.game.Tap("Resume"); });
+}
+
+// With the lessons still to be learnt.
+class HookUnderALesson : public testing::TestWithParam<int> {
+ protected:
+  void TearDown() override { EXPECT_THAT(fight.game.Errors(), testing::IsEmpty()); }
+
+  Fight fight{GetParam(), {.tutorial = true}};
+};
+INSTANTIATE_TEST_SUITE_P(At, HookUnderALesson, FrameRates());
+
+// Lessons that nothing here asks for; each is asked for as the first ball of its kind would.
+TEST_P(HookUnderALesson, NobodyMovesUnderTheCardWhetherCaughtOrHolding) {
+  std::vector<GuideType> lessons = {GuideType::getShootPowerBall, GuideType::getHealthPowerBall};
+  for (const EnumMember& step : EnumMembers<GuideType>()) {
+    const auto lesson = static_cast<GuideType>(step.value);
+    if (std::ranges::find(lessons, lesson) == lessons.end()) Profile().FinishGuide(lesson);
+  }
+  ExpectNobodyMovesWhileStopped(
+      fight,
+      [&](const char* scene) {
+        RequestGuide(lessons.back());
+        lessons.pop_back();
+        ASSERT_TRUE(fight.WaitUntil([this] { return fight.game.Shows("Guide/Confirm"); }, 0.2f))
+            << scene;
+      },
+      [this] {
+        fight.game.Tap("Guide/Confirm");
+        ASSERT_TRUE(fight.WaitUntil([this] { return !fight.game.Shows("Guide"); }));
+      });
 }
 
 }  // namespace

@@ -22,13 +22,6 @@ class ScreensFixture : public testing::Test, public Playtest {
     for (const std::string_view name : names) Tap(name);
   }
 
-  void WatchVideo(std::string_view button) {
-    Tap(button);
-    ASSERT_TRUE(WaitUntil([this] { return CanTap("SkipVideo"); }));
-    ASSERT_TRUE(WaitUntil([this] { return !Shows("SkipVideo"); }));
-    Step(2);
-  }
-
   template <class... Args>
   void Open(UItypeEn view, Args... args) {
     EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, view, args...);

@@ -67,6 +67,8 @@ class Playtest {
   void DragTo(Vec2 position);
   void Release();
   void Type(std::string text);
+  // Taps the button that plays a video and lets the video run out.
+  void WatchVideo(std::string_view button);
 
   // The application goes to the background and comes back.
   void Pause();

@@ -109,4 +109,11 @@ void Playtest::Type(std::string text) {
   Step();
 }
 
+void Playtest::WatchVideo(std::string_view button) {
+  Tap(button);
+  Await("the video", [this] { return CanTap("SkipVideo"); });
+  Await("the end of the video", [this] { return !Shows("SkipVideo"); });
+  Step(2);
+}
+
 }  // namespace tarsk

@@ -32,6 +32,13 @@ void RecordStep(GuideType step, Stage stage) {
 
 bool IsShown(const Handle<SceneObject>& form) { return form && form->activeSelf(); }
 
+bool StopsTheGame(const GuideCongfig& record) { return record.pauseGame && !record.touchFlag; }
+
+bool StopsTheGame(GuideType step) {
+  const GuideCongfig* record = Config().playerGuideMsp.Find(static_cast<int>(step));
+  return record && StopsTheGame(*record);
+}
+
 // Undoes only what the overlay stopped: not a match that is over, nor one the player has paused.
 void ResumePlay() {
   const FormController* forms = FormController::Ins();
@@ -97,7 +104,7 @@ void FormGuideView::ShowPanel() {
     picture_->SetLocalPosition(Vec3(0));
     picture_->SetLocalScale(Vec3(1));
   }
-  if (!_nowGuideConfig->pauseGame) return;
+  if (!StopsTheGame(*_nowGuideConfig)) return;
   Service<Clock>().SetTimeScale(0);
   World().generic().ReplaceGameStatue(GameStatues::GamePause);
 }
@@ -159,16 +166,32 @@ void FormGuideView::ConfirmAndContinue() {
 }
 
 PlayerGuideSystem::PlayerGuideSystem(Contexts& contexts)
-    : WorldReactiveSystem(contexts, {GameMatcher::PlayerGuide().Added()}) {}
+    : WorldSystem(contexts), requests_(contexts.game()) {
+  requests_.Watch(GameMatcher::PlayerGuide().Added());
+}
 
-void PlayerGuideSystem::Execute(EntitySpan<GameEntity> requests) {
-  for (GameEntity& request : requests) {
+void PlayerGuideSystem::Execute() {
+  for (const GuideType step : std::exchange(due_, {})) Open(step);
+  for (Entity* entity : requests_.entities()) {
+    auto& request = static_cast<GameEntity&>(*entity);
     if (!request.hasPlayerGuide()) continue;
     const GuideType step = request.playerGuide().guideType;
-    // An earlier request of this pass may have ended the lesson, if it was closing.
     if (Profile().GetGuideFinish(step)) continue;
-    EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::guideView, step);
     RecordStep(step, Stage::kRequested);
+    if (!StopsTheGame(step)) {
+      Open(step);
+    } else {
+      Service<Clock>().SetTimeScale(0);
+      due_.push_back(step);
+    }
+  }
+  requests_.Clear();
+}
+
+void PlayerGuideSystem::Open(GuideType step) {
+  // An earlier step may have ended the lesson, if it was closing.
+  if (!Profile().GetGuideFinish(step)) {
+    EventUtil::DispatchEvent(EmEvent::OPENUIVIWBYENUM, UItypeEn::guideView, step);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/tween/tween.h"
 #include "game/ui/form.h"
@@ -57,13 +58,20 @@ class FormGuideView : public Form {
   double shownAt_ = 0;
 };
 
-// Opens the overlay for each requested step.
-class PlayerGuideSystem : public WorldReactiveSystem<GameEntity> {
+// Opens the overlay for each requested step. A step that stops the game stops it at once, and its
+// card comes with the next pass, which moves nothing: what the pass of the request moved reaches
+// the bodies at the start of that one, before the card is first drawn.
+class PlayerGuideSystem : public WorldSystem {
  public:
   explicit PlayerGuideSystem(Contexts& contexts);
 
+  void Execute() override;
+
  private:
-  void Execute(EntitySpan<GameEntity> requests) override;
+  static void Open(GuideType step);
+
+  EntityCollector requests_;
+  std::vector<GuideType> due_;
 };
 
 }  // namespace tarsk
