@@ -93,8 +93,10 @@ DataNode DataNode::operator[](std::string_view key) const {
   return *member;
 }
 
+std::string DataNode::Path() const { return "$" + *PathTo(*data_, document_->root); }
+
 void DataNode::Fail(std::string_view problem) const {
-  throw ContentError(file(), fmt::format("${}: {}", *PathTo(*data_, document_->root), problem));
+  throw ContentError(file(), fmt::format("{}: {}", Path(), problem));
 }
 
 }  // namespace engine

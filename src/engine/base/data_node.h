@@ -29,6 +29,8 @@ class DataNode {
   std::optional<DataNode> Find(std::string_view key) const;
   DataNode operator[](std::string_view key) const;
 
+  // Where in its file the node is, such as "$.dataMap.Gold".
+  std::string Path() const;
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
