@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/data.h"
@@ -35,8 +38,14 @@ class DataNode {
 
  private:
   struct Document {
+    Document(Data root, std::string file) : root(std::move(root)), file(std::move(file)) {}
+
     Data root;
     std::string file;
+    // The container of each value and the step from it, such as ".Gold" or "[2]". Only faults
+    // and mends ask where a value is, so it is made on the first question.
+    mutable std::once_flag indexed;
+    mutable std::unordered_map<const Data*, std::pair<const Data*, std::string>> steps;
   };
 
   DataNode At(const Data& data) const;
