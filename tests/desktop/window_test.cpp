@@ -145,31 +145,44 @@ TEST_F(InAWindow, ASignalEndsTheGameWithinASecondThoughItsFrameNeverEnds) {
       << Output();
 }
 
-// A folder where the profile belongs is there but cannot be read, as a file without permission or
-// on a failing disk would be; it must not be taken for a first start. The profile is read once the
-// player has logged in.
+// What stands where the profile belongs is there but cannot be read, as a file without permission
+// or on a failing disk would be; it must not be taken for a first start, nor may a pipe keep the
+// game waiting. The profile is read once the player has logged in.
 TEST_F(InAWindow, StopsOnAProfileThatCannotBeReadAndLeavesItAsItIs) {
+  namespace fs = std::filesystem;
   Playtest twin(
       {.adjust = [](EngineSettings& settings) { settings.application.screenSize = kWindow; }});
   twin.Step();
   const glm::ivec2 start = twin.PointOf("Start");
-  process.reset();
-  const std::filesystem::path profile = home / "tarsk/TAPlocal.es3";
-  std::filesystem::create_directories(profile);
-  WriteFile(profile / "kept", "");
-  Start(display);
-  EXPECT_FALSE(WaitUntil([&] {
-    OnTheWindow(fmt::format("mousemove --window %1 {} {} click --window 0 1", start.x,
-                            static_cast<int>(kWindow.y) - start.y));
-    return false;
-  }));
-  ASSERT_FALSE(process->IsRunning()) << "the game went on";
-  EXPECT_EQ(process->ExitCode(), 1) << Output();
-  EXPECT_THAT(Output(),
-              testing::HasSubstr(fmt::format(
-                  "\nTarsk cannot run: {}: cannot be read: Is a directory\n", profile.string())));
-  EXPECT_TRUE(std::filesystem::exists(profile / "kept"));
-  EXPECT_FALSE(std::filesystem::exists(home / "tarsk/TAPlocal.es3.unreadable-1"));
+  const auto folder = [](const fs::path& path) { WriteFile(path / "kept", ""); };
+  const auto pipe = [](const fs::path& path) {
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+  };
+  const fs::path path = home / "tarsk/TAPlocal.es3";
+  fs::create_directories(path.parent_path());
+  for (const auto& [make, reason] : {std::pair<std::function<void(const fs::path&)>, std::string>{
+                                         folder, "it is a folder, not a file"},
+                                     {pipe, "it is a pipe, not a file"}}) {
+    SCOPED_TRACE(reason);
+    process.reset();
+    make(path);
+    const fs::file_type made = fs::symlink_status(path).type();
+    Start(display);
+    EXPECT_FALSE(WaitUntil([&] {
+      OnTheWindow(fmt::format("mousemove --window %1 {} {} click --window 0 1", start.x,
+                              static_cast<int>(kWindow.y) - start.y));
+      return false;
+    }));
+    ASSERT_FALSE(process->IsRunning()) << "the game went on";
+    EXPECT_EQ(process->ExitCode(), 1) << Output();
+    EXPECT_THAT(Output(),
+                testing::HasSubstr(fmt::format("\nTarsk cannot run: {}: cannot be read: {}\n",
+                                               path.string(), reason)));
+    EXPECT_EQ(fs::symlink_status(path).type(), made);
+    EXPECT_TRUE(made != fs::file_type::directory || fs::exists(path / "kept"));
+    EXPECT_FALSE(fs::exists(path.string() + ".unreadable-1"));
+    fs::remove_all(path);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -64,10 +69,37 @@ Data Encode(const Color& value) {
                       byte(value.a))};
 }
 
+// The whole number of the type nearest to what the node holds, for a context that brings values
+// into range. What is no number at all is refused as ever.
+template <class T>
+void DecodeIntoRange(const DataNode& node, T& value) {
+  using Limits = std::numeric_limits<T>;
+  const int64_t* whole = node.data().As<int64_t>();
+  const double* fraction = node.data().As<double>();
+  if (!whole && !fraction) return Decode(node, value);
+
+  T read;
+  if (whole) {
+    read = static_cast<T>(std::clamp<int64_t>(*whole, Limits::min(), Limits::max()));
+  } else if (const double part = std::trunc(*fraction);
+             part >= static_cast<double>(Limits::max())) {
+    read = Limits::max();
+  } else {
+    read = part <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<T>(part);
+  }
+  if (!whole || read != *whole) {
+    LogWarning("{}: {}: {} is read as {}", node.file(), node.Path(), ToJson(node.data()), read);
+  }
+  value = read;
+}
+
 }  // namespace
 
 template <class T>
-void PlainCodec<T>::Read(const DataNode& node, T& value, ReadContext&) {
+void PlainCodec<T>::Read(const DataNode& node, T& value, ReadContext& context) {
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    if (context.bringsIntoRange) return DecodeIntoRange(node, value);
+  }
   Decode(node, value);
 }
 

@@ -56,7 +56,12 @@ template <class T>
 struct Codec<std::optional<T>> {
   static void Read(const DataNode& node, std::optional<T>& value, ReadContext& context) {
     if (node.data().isNull()) return value.reset();
-    Codec<T>::Read(node, value.emplace(), context);
+    try {
+      Codec<T>::Read(node, value.emplace(), context);
+    } catch (const ContentError&) {
+      value.reset();
+      throw;
+    }
   }
   static Data Write(const std::optional<T>& value) { return value ? WriteValue(*value) : Data(); }
   static void Copy(const std::optional<T>& from, std::optional<T>& to, const CopyContext& context) {
@@ -72,7 +77,9 @@ struct Codec<std::vector<T>> {
   static void Read(const DataNode& node, std::vector<T>& list, ReadContext& context) {
     const std::vector<DataNode> items = node.Items();
     list = std::vector<T>(items.size());
-    for (size_t i = 0; i < items.size(); ++i) Codec<T>::Read(items[i], list[i], context);
+    for (size_t i = 0; i < items.size(); ++i) {
+      ReadPart(context, [&] { Codec<T>::Read(items[i], list[i], context); });
+    }
   }
   static Data Write(const std::vector<T>& list) {
     Data::Array items;
@@ -93,7 +100,18 @@ struct Codec<OrderedMap<K, V>> {
     map.clear();
     map.reserve(members.size());
     for (const auto& [name, member] : members) {
-      Codec<V>::Read(member, map[KeyFrom(name, member)], context);
+      if (!context.bringsIntoRange) {
+        Codec<V>::Read(member, map[KeyFrom(name, member)], context);
+        continue;
+      }
+      // Read aside, so that an entry which cannot be read leaves no trace.
+      std::optional<K> key;
+      V value{};
+      const bool read = ReadPart(context, [&] {
+        key.emplace(KeyFrom(name, member));
+        Codec<V>::Read(member, value, context);
+      });
+      if (read) map[*key] = std::move(value);
     }
   }
   static Data Write(const OrderedMap<K, V>& map) {

@@ -10,26 +10,27 @@
 namespace engine {
 namespace {
 
-// Paths are only needed for errors, so they are searched for rather than carried along.
-std::optional<std::string> PathTo(const Data& wanted, const Data& from) {
-  if (&wanted == &from) return "";
+using Steps = std::unordered_map<const Data*, std::pair<const Data*, std::string>>;
+
+void AddSteps(const Data& from, Steps& steps) {
   if (const auto* array = from.As<Data::Array>()) {
     for (size_t i = 0; i < array->size(); ++i) {
-      if (auto rest = PathTo(wanted, (*array)[i])) return fmt::format("[{}]{}", i, *rest);
+      steps.emplace(&(*array)[i], std::pair(&from, fmt::format("[{}]", i)));
+      AddSteps((*array)[i], steps);
     }
   }
   if (const auto* object = from.As<Data::Object>()) {
     for (const auto& [key, member] : *object) {
-      if (auto rest = PathTo(wanted, member)) return fmt::format(".{}{}", key, *rest);
+      steps.emplace(&member, std::pair(&from, "." + key));
+      AddSteps(member, steps);
     }
   }
-  return std::nullopt;
 }
 
 }  // namespace
 
 DataNode::DataNode(Data root, std::string file)
-    : document_(std::make_shared<Document>(Document{std::move(root), std::move(file)})),
+    : document_(std::make_shared<Document>(std::move(root), std::move(file))),
       data_(&document_->root) {}
 
 DataNode DataNode::FromJson(std::string_view text, const std::string& file) {
@@ -93,8 +94,21 @@ DataNode DataNode::operator[](std::string_view key) const {
   return *member;
 }
 
+std::string DataNode::Path() const {
+  std::call_once(document_->indexed, [this] { AddSteps(document_->root, document_->steps); });
+  std::vector<const std::string*> steps;
+  for (const Data* at = data_; at != &document_->root;) {
+    const auto& [container, step] = document_->steps.at(at);
+    steps.push_back(&step);
+    at = container;
+  }
+  std::string path = "$";
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) path += **step;
+  return path;
+}
+
 void DataNode::Fail(std::string_view problem) const {
-  throw ContentError(file(), fmt::format("${}: {}", *PathTo(*data_, document_->root), problem));
+  throw ContentError(file(), fmt::format("{}: {}", Path(), problem));
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/data.h"
@@ -29,12 +32,20 @@ class DataNode {
   std::optional<DataNode> Find(std::string_view key) const;
   DataNode operator[](std::string_view key) const;
 
+  // Where in its file the node is, such as "$.dataMap.Gold".
+  std::string Path() const;
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
   struct Document {
+    Document(Data root, std::string file) : root(std::move(root)), file(std::move(file)) {}
+
     Data root;
     std::string file;
+    // The container of each value and the step from it, such as ".Gold" or "[2]". Only faults
+    // and mends ask where a value is, so it is made on the first question.
+    mutable std::once_flag indexed;
+    mutable std::unordered_map<const Data*, std::pair<const Data*, std::string>> steps;
   };
 
   DataNode At(const Data& data) const;

@@ -4,7 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace engine {
+
+void Field::Read(const DataNode& node, ReadContext& context) const {
+  ReadPart(context, [&] { kind_->read(node, address_, context); });
+}
 
 const Field* Fields::Find(std::string_view name) const {
   const auto found = std::ranges::find(fields_, name, &Field::name);
@@ -31,6 +37,10 @@ Data::Object Fields::Write() const {
 
 void Fields::CopyFrom(const Fields& twin, const CopyContext& context) const {
   for (size_t i = 0; i < fields_.size(); ++i) fields_[i].CopyFrom(twin.fields_[i], context);
+}
+
+void LogPassedOver(const ContentError& error) {
+  LogWarning("{}, so it is passed over", error.what());
 }
 
 void ReadContext::ResolveLater(const DataNode& reference, const Receiver&) {

@@ -49,9 +49,7 @@ class Field {
 
   std::string_view name() const { return name_; }
 
-  void Read(const DataNode& node, ReadContext& context) const {
-    kind_->read(node, address_, context);
-  }
+  void Read(const DataNode& node, ReadContext& context) const;
   Data Write() const { return kind_->write(address_); }
   void CopyFrom(const Field& twin, const CopyContext& context) const {
     kind_->copy(twin.address_, address_, context);
@@ -166,7 +164,32 @@ class ReadContext {
 
   // Saved records may come from another version, so they pass over members that are not known.
   bool skipsUnknownMembers = false;
+  // Saved records may also have been edited by hand, so each of their values is brought into
+  // range alone rather than refusing the whole: a fraction reads as its whole part, a number past
+  // the limits of its type as the nearest limit, and any other value that cannot be read as
+  // though it were not there, so that its field or its item in a list keeps its default and its
+  // map loses the entry. Each is logged. Only for records that refer to no scene object.
+  bool bringsIntoRange = false;
 };
+
+void LogPassedOver(const ContentError& error);
+
+// Reads one value, and says whether it was read: one that cannot be read is passed over when the
+// context brings values into range.
+template <class Read>
+bool ReadPart(const ReadContext& context, const Read& read) {
+  if (!context.bringsIntoRange) {
+    read();
+    return true;
+  }
+  try {
+    read();
+    return true;
+  } catch (const ContentError& error) {
+    LogPassedOver(error);
+    return false;
+  }
+}
 
 // What copying needs besides the values.
 class CopyContext {

@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr double kBlinkPeriod = 1;
-constexpr char32_t kDelete = 0x7F;
 
 }  // namespace
 
@@ -18,8 +17,7 @@ void TextInput::DeclareFields(Fields& f) {
 }
 
 void TextInput::SetText(std::string_view text) {
-  std::u32string characters = DecodeUtf8(text);
-  std::erase_if(characters, [](char32_t c) { return c < ' ' || c == kDelete; });
+  const std::u32string characters = WithoutControlCharacters(text);
   const std::string accepted = EncodeUtf8(characters.substr(0, size_t(characterLimit)));
   if (accepted == text_) return;
   text_ = accepted;

@@ -22,4 +22,13 @@ std::string EncodeUtf8(std::u32string_view characters) {
   return text;
 }
 
+std::u32string WithoutControlCharacters(std::string_view text) {
+  constexpr char32_t kDelete = 0x7F;
+  constexpr char32_t kLastControl = 0x9F;
+  std::u32string characters = DecodeUtf8(text);
+  std::erase_if(characters,
+                [](char32_t c) { return c < U' ' || (c >= kDelete && c <= kLastControl); });
+  return characters;
+}
+
 }  // namespace engine

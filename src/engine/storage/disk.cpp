@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,30 @@ constexpr size_t kReadStep = 64 * 1024;
 
 void Check(long result, const std::string& path, std::string_view step) {
   if (result < 0) Fail(fmt::format("{}: cannot {}: {}", path, step, std::strerror(errno)));
+}
+
+// What stands at a path that is not a regular file, as the reason why it cannot be read.
+std::string OddKind(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(status.st_mode)) return "it is a pipe, not a file";
+  if (S_ISSOCK(status.st_mode)) return "it is a socket, not a file";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device, not a file";
+  return "it is not a regular file";
+}
+
+// Says why nothing could be opened at the path, unless nothing at all is there.
+std::optional<std::string> WhyNotOpened(const std::string& path, int reason) {
+  struct stat status {};
+  if (reason == ENOENT) {
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    if (S_ISLNK(status.st_mode)) {
+      std::error_code unreadable;
+      const std::string target = std::filesystem::read_symlink(path, unreadable);
+      return fmt::format("it is a link to {}, which is not there", target);
+    }
+  }
+  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return OddKind(status);
+  return std::strerror(reason);
 }
 
 void WriteAll(Disk& disk, int file, const std::string& path, std::string_view bytes) {
@@ -63,7 +88,11 @@ int Disk::Rename(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str());
 }
 
-int Disk::OpenToRead(const std::string& path) { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+// Opening a pipe to read waits for a writer unless it is told not to wait; a regular file reads
+// the same either way.
+int Disk::OpenToRead(const std::string& path) {
+  return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
 
 long Disk::Read(int file, std::span<char> buffer) {
   return read(file, buffer.data(), buffer.size());
@@ -71,8 +100,16 @@ long Disk::Read(int file, std::span<char> buffer) {
 
 std::optional<std::string> Disk::ReadFile(const std::string& path) {
   const int file = OpenToRead(path);
-  if (file < 0 && errno == ENOENT) return std::nullopt;
-  Check(file, path, "be read");
+  if (file < 0) {
+    const std::optional<std::string> reason = WhyNotOpened(path, errno);
+    if (!reason) return std::nullopt;
+    Fail(fmt::format("{}: cannot be read: {}", path, *reason));
+  }
+  struct stat status {};
+  if (fstat(file, &status) == 0 && !S_ISREG(status.st_mode)) {
+    close(file);
+    Fail(fmt::format("{}: cannot be read: {}", path, OddKind(status)));
+  }
 
   std::string bytes;
   for (;;) {

@@ -22,8 +22,9 @@ class Disk {
   virtual int OpenToRead(const std::string& path);
   virtual long Read(int file, std::span<char> buffer);
 
-  // The whole file, or nothing when there is none. Raises an Error that names the file and the
-  // reason when it is there but cannot be read.
+  // The whole file, or nothing when nothing at all is there. Raises an Error that names the file
+  // and the reason when something is there but cannot be read, such as a link to nothing or
+  // anything that is not a regular file; it does not wait at a pipe for a writer.
   std::optional<std::string> ReadFile(const std::string& path);
 
   // Whichever step fails, and wherever the process is killed, the file is wholly old or wholly

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "engine/base/application.h"
@@ -13,6 +14,17 @@
 #include "engine/storage/disk.h"
 
 namespace engine {
+namespace {
+
+// Anything at the path takes its name, even a folder or a link to nothing, which a file moved
+// there would replace or could not.
+bool IsTaken(const std::string& path) {
+  std::error_code unknown;
+  return std::filesystem::symlink_status(path, unknown).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+}  // namespace
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
   std::optional<std::string> text;
@@ -62,7 +74,7 @@ void SaveFile::SetAside(std::string_view reason) {
 
 std::optional<std::string> SaveFile::MoveUnusableFile() {
   std::string aside;
-  for (int number = 1; aside.empty() || FileExists(aside); ++number) {
+  for (int number = 1; aside.empty() || IsTaken(aside); ++number) {
     aside = fmt::format("{}.unreadable-{}", path_, number);
   }
   holdsUnusableFile_ = LazyService<Disk>().Rename(path_, aside) < 0;

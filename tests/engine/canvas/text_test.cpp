@@ -79,7 +79,7 @@ TEST_F(Texts, AFieldTakesWholeCharactersUpToItsLimitWhileItIsEdited) {
   Tap(kMiddle);
   EXPECT_TRUE(input.textCaret);
 
-  input.ReportText("a\t");
+  input.ReportText("a\t\u0085");
   input.ReportComposition("gou");
   input.ReportKey(Key::Backspace, true);
   Step();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
 #include <tuple>
 
 #include "engine/base/application.h"
@@ -109,6 +110,8 @@ TEST_F(Storage, AWriteThatKeepsFailingIsLoggedOnceForEachReasonUntilOneSucceeds)
 }
 
 TEST_F(Storage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
+  std::filesystem::create_directories(path + ".unreadable-1/kept");
+  std::filesystem::create_symlink("gone", path + ".unreadable-2");
   WriteFile(path, "{\"key\": 5");
   EXPECT_EQ(SaveFile(path).Find("key"), nullptr);
   EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("slot.es3")));
@@ -125,8 +128,10 @@ TEST_F(Storage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
 
   disk->beforeEachOperation = [] {};
   EXPECT_TRUE(file.Sync());
-  EXPECT_EQ(ReadFile(path + ".unreadable-1"), "{\"key\": 5");
-  EXPECT_EQ(ReadFile(path + ".unreadable-2"), "[]");
+  EXPECT_EQ(ReadFile(path + ".unreadable-3"), "{\"key\": 5");
+  EXPECT_EQ(ReadFile(path + ".unreadable-4"), "[]");
+  EXPECT_TRUE(std::filesystem::exists(path + ".unreadable-1/kept"));
+  EXPECT_EQ(std::filesystem::read_symlink(path + ".unreadable-2"), "gone");
 }
 
 TEST_F(Storage, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {

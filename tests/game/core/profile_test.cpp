@@ -1,8 +1,17 @@
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <climits>
+#include <condition_variable>
 #include <filesystem>
+#include <ranges>
+#include <thread>
 
 #include "engine/audio/sound_manager.h"
 #include "engine/base/clock.h"
@@ -63,9 +72,9 @@ class ProfileTest : public testing::Test, public Tracked, public IAccount, publi
     return *modules->roleModule();
   }
   RoleModule& LoadFrom(const std::string& json) {
-    SaveFile file(Path());
-    file.Set("RoleModule", json);
-    file.Sync();
+    Data::Object file;
+    file["RoleModule"] = {json};
+    WriteFile(Path(), ToJson({std::move(file)}));
     return Load();
   }
   void Tick(int seconds) {
@@ -151,17 +160,24 @@ TEST_F(ProfileTest, TheAccountNameCannotLeadOutOfTheFolder) {
   EXPECT_THAT(Files(), ElementsAre("..%2F..%5Cx.es3"));
 }
 
+// A profile whose members are all unknown, as when they are spelt in another case, would be read
+// as empty, and the next save would write over all that it holds.
 TEST_F(ProfileTest, AnUnreadableProfileIsKeptAsideOnceAndAFreshOneStarts) {
-  for (const char* json : {"{broken", "[]", R"({"dataMap": {"Gold": 5, "Rank": "high"}})",
-                           R"({"dataMap": {"Gold": 1e30}})"}) {
+  const char* profiles[] = {"{broken", "[]", "{}", R"({"DataMap": {"Gold": 5}})",
+                            R"({"datamap": {"Gold": 5}, "ROLENAME": "Ada", "pets": 3})"};
+  for (const char* json : profiles) {
     SCOPED_TRACE(json);
     EXPECT_EQ(LoadFrom(json).GetResData(EmRes::Gold), 0);
-    EXPECT_EQ(std::exchange(test.log.errors, {}).size(), 1);
+    EXPECT_THAT(std::exchange(test.log.errors, {}), ElementsAre(HasSubstr(Path())));
     modules->SaveAll(true);
     EXPECT_EQ(Load().GetResData(EmRes::Rank), 1);
     EXPECT_THAT(test.log.errors, IsEmpty());
   }
-  EXPECT_EQ(Files().size(), 5);
+  for (size_t i = 0; i < std::size(profiles); ++i) {
+    const std::string aside = fmt::format("{}.unreadable-{}", Path(), i + 1);
+    EXPECT_THAT(SaveFile(aside).Find("RoleModule"), testing::Pointee(std::string(profiles[i])));
+  }
+  EXPECT_EQ(Files().size(), std::size(profiles) + 1);
 }
 
 TEST_F(ProfileTest, ASaveFileWithoutTheProfileIsKeptAsideAndNotWrittenInto) {
@@ -220,6 +236,111 @@ TEST_F(ProfileTest, AProfileThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
   }
   EXPECT_EQ(ReadFile(Path()), saved);
   EXPECT_THAT(Files(), ElementsAre("SaveData.es3"));
+}
+
+// Something in place of a file, as a person would come to see it.
+std::string Describe(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  switch (fs::symlink_status(path).type()) {
+    case fs::file_type::symlink: return "a link to " + fs::read_symlink(path).string();
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::directory: {
+      std::string folder = "a folder of";
+      for (const auto& entry : fs::directory_iterator(path))
+        folder += " " + entry.path().filename().string();
+      return folder;
+    }
+    default: return "something else";
+  }
+}
+
+void MakeSocket(const std::string& path) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  ASSERT_LT(path.size(), sizeof(address.sun_path));
+  path.copy(address.sun_path, path.size());
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  close(socket);
+}
+
+// Should a reader wait at the pipe for a writer, one comes every while and goes at once, so that
+// the test fails rather than hangs.
+class WriterForAWaitingReader {
+ public:
+  explicit WriterForAWaitingReader(std::string pipe)
+      : writer_([pipe = std::move(pipe)](std::stop_token stop) {
+          std::mutex mutex;
+          std::unique_lock lock(mutex);
+          while (!std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10),
+                                                         [] { return false; })) {
+            if (stop.stop_requested()) return;
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+          }
+        }) {}
+
+ private:
+  std::jthread writer_;
+};
+
+TEST_F(ProfileTest, ThingsThatAreNoFileInPlaceOfTheProfileOrThePreferencesStopTheGameAndStay) {
+  namespace fs = std::filesystem;
+  const std::string preferences = Folder() + "/preferences.json";
+  const std::string elsewhere = Folder() + "/elsewhere";
+  struct Thing {
+    std::function<void(const std::string&)> make;
+    std::string reason;
+  };
+  const Thing things[] = {
+      {[](const std::string& path) { fs::create_symlink("gone.json", path); },
+       "it is a link to gone.json, which is not there"},
+      {[](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); },
+       "it is a pipe, not a file"},
+      {MakeSocket, "it is a socket, not a file"},
+      {[](const std::string& path) { fs::create_symlink("/dev/null", path); },
+       "it is a device, not a file"},
+      {[](const std::string& path) { WriteFile(path + "/kept", ""); },
+       "it is a folder, not a file"},
+      {[&](const std::string& path) { fs::create_symlink(elsewhere, path); },
+       "it is a folder, not a file"},
+  };
+  fs::create_directories(elsewhere);
+  for (const Thing& thing : things) {
+    for (const std::string& path : {Path(), preferences}) {
+      SCOPED_TRACE(path + ": " + thing.reason);
+      thing.make(path);
+      const std::string before = Describe(path);
+      const WriterForAWaitingReader writer(path);
+      try {
+        if (path == preferences) Preferences().GetInt("loginType");
+        if (path != preferences) modules.emplace().Init();
+        ADD_FAILURE() << "the game went on";
+      } catch (const FatalError& error) {
+        EXPECT_EQ(error.what(), fmt::format("{}: cannot be read: {}", path, thing.reason));
+      }
+
+      Preferences settings;
+      if (path == preferences) {
+        EXPECT_THROW(settings.GetInt("loginType"), FatalError);
+        settings.SetInt("loginType", 4);
+        EXPECT_FALSE(settings.Save());
+      } else {
+        modules->OnPreExit();
+        modules->SaveAll(true);
+      }
+      EXPECT_THAT(std::exchange(test.log.errors, {}), ElementsAre(HasSubstr(path)));
+      EXPECT_EQ(Describe(path), before);
+      EXPECT_THAT(Files(), IsEmpty());
+      fs::remove_all(path);
+    }
+  }
+
+  WriteFile(elsewhere + "/profile", R"({"RoleModule": "{\"dataMap\": {\"Gold\": 5}}"})");
+  WriteFile(elsewhere + "/preferences", R"({"loginType": "4"})");
+  fs::create_symlink(elsewhere + "/profile", Path());
+  fs::create_symlink(elsewhere + "/preferences", preferences);
+  EXPECT_EQ(Load().GetResData(EmRes::Gold), 5);
+  EXPECT_EQ(Preferences().GetInt("loginType"), 4);
 }
 
 TEST_F(ProfileTest, AnOddSaveIsCompletedIntoOneThatCanBePlayed) {
@@ -284,6 +405,148 @@ TEST_F(ProfileTest, ImpossibleNumbersInASaveAreBroughtIntoTheRangeOfTheRules) {
   const std::string name = "有十二个字的名字的一位玩家还有";
   EXPECT_EQ(LoadFrom(R"({"roleName": ")" + name + R"("})").GetRoleName(),
             "有十二个字的名字的一位玩");
+}
+
+// What each value of a save that is not one of its field's type reads as, the rest of the save
+// kept as it is. Absent: as though the save did not hold it, so that the profile's defaults apply.
+TEST_F(ProfileTest, EachValueOfTheWrongKindIsBroughtIntoRangeAloneAndNamed) {
+  const Data save = ParseJson(R"({
+    "dataMap": {"Gold": 10, "Diamond": 20, "LogOutTime": 30, "Rank": 2, "Star": 3,
+                "chractorType": 103, "meleeWeaponId": 202, "hookWeaponId": 303, "controlType": 1,
+                "privatePolicy": 1, "RewardRank": 1},
+    "allRoleList": {"103": {"id": 103, "level": 1, "updateTime": 30}},
+    "allMeleeList": {"203": {"id": 203, "level": 1, "updateTime": 60},
+                     "202": {"id": 202, "level": 2, "updateTime": 0}},
+    "allShootList": {"303": {"id": 303, "level": 1, "updateTime": 0}},
+    "newPlayerGuideMap": {"move": true},
+    "rewardRankList": {"1": 2, "2": 1, "3": 1},
+    "setMap": {"Sound": 0, "Shake": 1, "Music": 0, "Control": 0, "UnloackFrame": 1},
+    "roleName": "Ada"})",
+                              "save");
+  using Reading = std::optional<std::string>;
+  const Reading absent;
+  const std::string intTop = std::to_string(INT_MAX);
+  const std::string intBottom = std::to_string(INT_MIN);
+  // A field of some kind, and what a fraction of 1.5, a number past the top and one past the
+  // bottom of its type, and a value of another kind each read as. Resources are wide, of 64 bits.
+  enum Kind { kWide, kWhole, kFlag, kText, kRecord };
+  struct Field {
+    std::vector<std::string> path;
+    Kind kind;
+    Reading fraction, top, bottom, other;
+  };
+  const auto resource = [&](std::string name, Reading top = {}, Reading bottom = {"0"}) {
+    return Field{{"dataMap", name}, kWide, "1", top.value_or(intTop), bottom, absent};
+  };
+  const auto signedResource = [&](std::string name) { return resource(name, {}, intBottom); };
+  // An item's id is the one that its key spells, whatever the save holds.
+  const auto item = [&](std::string list, std::string id) {
+    return std::vector<Field>{{{list, id, "id"}, kWhole, id, id, id, id},
+                              {{list, id, "level"}, kWhole, "1", "3", "1", "1"},
+                              {{list, id, "updateTime"}, kWhole, "1", "120", "0", "0"}};
+  };
+  const auto setting = [&](std::string name) {
+    return Field{{"setMap", name}, kWhole, "1", "1", "1", absent};
+  };
+  std::vector<Field> fields = {
+      resource("Gold"),
+      resource("Diamond"),
+      resource("LogOutTime", std::to_string(INT64_MAX)),
+      resource("Rank", "3", "1"),
+      resource("Star", "4"),
+      signedResource("chractorType"),
+      signedResource("meleeWeaponId"),
+      signedResource("hookWeaponId"),
+      signedResource("controlType"),
+      signedResource("privatePolicy"),
+      signedResource("RewardRank"),
+      {{"newPlayerGuideMap", "move"}, kFlag, absent, absent, absent, absent},
+      {{"rewardRankList", "2"}, kWhole, "1", "1", "1", absent},
+      {{"rewardRankList", "3"}, kWhole, "1", absent, absent, absent},
+      setting("Sound"),
+      setting("Shake"),
+      setting("Music"),
+      setting("Control"),
+      setting("UnloackFrame"),
+      {{"roleName"}, kText, absent, absent, absent, absent},
+  };
+  for (const char* member : {"dataMap", "allRoleList", "allMeleeList", "allShootList",
+                             "newPlayerGuideMap", "rewardRankList", "setMap"}) {
+    fields.push_back({{member}, kRecord, absent, absent, absent, absent});
+  }
+  for (const auto& [list, id] : {std::pair{"allRoleList", "103"},
+                                 {"allMeleeList", "203"},
+                                 {"allMeleeList", "202"},
+                                 {"allShootList", "303"}}) {
+    std::ranges::move(item(list, id), std::back_inserter(fields));
+  }
+
+  const auto read = [&](const std::vector<std::string>& path, const Reading& value) {
+    Data changed = save;
+    Data* at = &changed;
+    for (const std::string& key : path | std::views::take(path.size() - 1)) {
+      at = &std::get<Data::Object>(at->value)[key];
+    }
+    auto& members = std::get<Data::Object>(at->value);
+    if (value) members[path.back()] = ParseJson(*value, "value");
+    if (!value) members.erase(path.back());
+    return ToJson({Fields::Of(LoadFrom(ToJson(changed)).data()).Write()});
+  };
+  for (const Field& field : fields) {
+    std::vector<std::pair<std::string, Reading>> values = {{"1.5", field.fraction},
+                                                           {"1e300", field.top},
+                                                           {"18446744073709551616", field.top},
+                                                           {"-1e300", field.bottom},
+                                                           {"[1, 2]", field.other}};
+    if (field.kind == kWhole) {
+      values.insert(values.end(), {{"2147483648", field.top}, {"-2147483649", field.bottom}});
+    }
+    if (field.kind != kText) values.emplace_back("\"12\"", field.other);
+    if (field.kind != kRecord) values.emplace_back(R"({"a": 1})", field.other);
+    if (field.kind != kFlag) values.emplace_back("true", field.other);
+    if (field.kind != kText && field.kind != kRecord) values.emplace_back("null", field.other);
+    for (const auto& [value, reading] : values) {
+      const std::string place = fmt::format("$.{}", fmt::join(field.path, "."));
+      SCOPED_TRACE(place + " = " + value);
+      test.log.warnings.clear();
+      EXPECT_EQ(read(field.path, value), read(field.path, reading));
+      EXPECT_THAT(test.log.warnings, ElementsAre(HasSubstr(place + ":")));
+    }
+  }
+}
+
+// Every rule takes a setting that is not 0 for on: with Control neither 0 nor 1 the player would
+// have neither the attack button nor the strike that comes by itself.
+TEST_F(ProfileTest, SettingsAreReadAsOnOrOff) {
+  RoleModule& profile = LoadFrom(
+      R"({"setMap": {"Sound": 7, "Shake": 0, "Music": -3, "Control": 2, "UnloackFrame": 5}})");
+  EXPECT_EQ(profile.data().setMap,
+            (OrderedMap<std::string, int>{
+                {"Sound", 1}, {"Shake", 0}, {"Music", 1}, {"Control", 1}, {"UnloackFrame", 1}}));
+  EXPECT_EQ(Service<SoundManager>().volume(SoundChannel::kMusic), 1);
+  EXPECT_EQ(Service<Application>().targetFrameRate, 30);
+}
+
+TEST_F(ProfileTest, EveryRankReachedHasARewardReadyOrClaimed) {
+  RoleModule& profile =
+      LoadFrom(R"({"dataMap": {"Rank": 2}, "rewardRankList": {"2": 7, "1": -1, "3": 0}})");
+  EXPECT_EQ(profile.data().rewardRankList, (OrderedMap<std::string, int>{{"2", 1}, {"1", 1}}));
+  EXPECT_TRUE(profile.SendRankReward(2));
+  EXPECT_EQ(profile.GetResData(EmRes::Gold), 30);
+
+  const RoleModule& later =
+      LoadFrom(R"({"dataMap": {"Rank": 3}, "rewardRankList": {"1": 2, "3": "2"}})");
+  EXPECT_EQ(later.data().rewardRankList,
+            (OrderedMap<std::string, int>{{"1", 2}, {"2", 1}, {"3", 1}}));
+}
+
+TEST_F(ProfileTest, ANameFromTheSaveLosesWhatTheRenameFieldWouldNotLetThrough) {
+  for (const auto& [saved, read] :
+       {std::pair{R"(A\nd\ta\u0000\r\u001b\u007f\u0085!)", "Ada!"},
+        {R"(\u000b有十二个字的名字的\n一位玩家还有)", "有十二个字的名字的一位玩"},
+        {R"(\n\t)", "Rookie"}}) {
+    EXPECT_EQ(LoadFrom(R"({"roleName": ")" + std::string(saved) + R"("})").GetRoleName(), read);
+  }
 }
 
 TEST_F(ProfileTest, ASaveThatTheGameCouldHaveWrittenReadsExactlyAsItIs) {
@@ -393,8 +656,9 @@ TEST_F(ProfileTest, MatchesPayGoldAndClimbTheRanksAcrossRestarts) {
 }
 
 TEST_F(ProfileTest, TimeAwayIsPaidOnceUpToItsCap) {
-  constexpr int kYear = 365 * 24 * 3600;
-  for (const auto& [away, reward] : {std::pair{-5, 0}, {0, 0}, {3, 300}, {kYear, 5000}}) {
+  constexpr int64_t kYear = 365 * 24 * 3600;
+  for (const auto& [away, reward] :
+       {std::pair<int64_t, int>{-5, 0}, {kNow - INT64_MAX, 0}, {0, 0}, {3, 300}, {kYear, 5000}}) {
     RoleModule& profile = Load();
     profile.SetResData(EmRes::LogOutTime, kNow - away);
     EXPECT_EQ(profile.GetOfflineReard(), reward);

@@ -29,9 +29,9 @@ class IModule {
 
  protected:
   // Reads what is stored under the module's name into `record`, passing over members that are null
-  // or unknown. Says false when nothing is stored, or when it cannot be read. A file that holds
-  // something other than the module, or a module that does not parse, has then been reported and
-  // set aside.
+  // or unknown and bringing each value into range alone. Says false when nothing is stored, or
+  // when it cannot be read. A file that holds something other than the module, or a module that
+  // does not parse or holds no member of the record, has then been reported and set aside.
   bool ReadStored(SaveFile& file, const Fields& record) const;
 };
 

@@ -84,6 +84,7 @@ class RoleModule : public ModuleBaseC<RoleInfo> {
   void OnDataInit() override;
   void BringIntoRange();
   void BringItemsIntoRange(int type);
+  void BringRewardsIntoRange();
   void InitItems(int type, int starterId);
   void InitSettings();
   RoleInfo::ItemList* ListOf(int type);

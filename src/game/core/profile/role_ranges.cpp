@@ -42,22 +42,44 @@ void RoleModule::BringIntoRange() {
     const RankRewardCfg* rank = ranks.Find(std::max(static_cast<int>(GetResData(EmRes::Rank)), 1));
     *stars = Clamped(*stars, 0, rank ? rank->Star : 0);
   }
-  OrderedMap<std::string, int> rewards;
-  for (const auto& [key, state] : _data.rewardRankList) {
-    const bool isState = state == kRewardReady || state == kRewardClaimed;
-    if (isState && ranks.contains(IdOf(key).value_or(0))) rewards.TryAdd(key, state);
+  BringRewardsIntoRange();
+  // A setting is on or off, and each rule that reads one takes whatever is not 0 for on.
+  for (const EnumMember& setting : EnumMembers<EmSet>()) {
+    if (int* value = _data.setMap.Find(setting.name)) *value = *value != 0 ? 1 : 0;
   }
-  _data.rewardRankList = std::move(rewards);
 
   for (int type : {static_cast<int>(EquipType::Charactor), static_cast<int>(EquipType::Melee),
                    static_cast<int>(EquipType::Shoot)}) {
     BringItemsIntoRange(type);
   }
 
+  // The name is held to what the rename field lets through; it never lets an empty one through.
   if (_data.roleName) {
-    const std::u32string name = DecodeUtf8(*_data.roleName);
-    if (std::ssize(name) > kLongestName) _data.roleName = EncodeUtf8(name.substr(0, kLongestName));
+    const std::u32string name = WithoutControlCharacters(*_data.roleName);
+    _data.roleName = EncodeUtf8(std::u32string_view(name).substr(0, kLongestName));
+    if (_data.roleName->empty()) _data.roleName.reset();
   }
+}
+
+// Every rank that the player has reached has its reward, ready or claimed, so that none is lost;
+// a rank not reached keeps only a state that the rules know. Ranks that the table lacks go.
+void RoleModule::BringRewardsIntoRange() {
+  const auto& ranks = Config().RankRewardCfgMap;
+  const int64_t reached = GetResData(EmRes::Rank);
+  OrderedMap<std::string, int> rewards;
+  for (const auto& [key, state] : _data.rewardRankList) {
+    const int rank = IdOf(key).value_or(0);
+    if (!ranks.contains(rank)) continue;
+    if (state == kRewardReady || state == kRewardClaimed) {
+      rewards.TryAdd(key, state);
+    } else if (rank <= reached) {
+      rewards.TryAdd(key, kRewardReady);
+    }
+  }
+  for (const auto& [rank, row] : ranks) {
+    if (rank <= reached) rewards.TryAdd(std::to_string(rank), kRewardReady);
+  }
+  _data.rewardRankList = std::move(rewards);
 }
 
 // Only items that the tables have are kept, under their own ids, each at a level that the upgrade

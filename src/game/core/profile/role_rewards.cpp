@@ -72,7 +72,8 @@ int RoleModule::GetOfflineReard() {
   const RewardCfg* row = FindRewards();
   if (loggedOut == 0 || !row) return 0;
 
-  const int64_t earned = row->Offline * (GetNowTimeSceond() - loggedOut);
+  // A time of leaving that is still to come earns nothing, however far off it is.
+  const int64_t earned = row->Offline * std::max<int64_t>(GetNowTimeSceond() - loggedOut, 0);
   const int64_t reward = std::min<int64_t>(earned, row->MaxOffline);
   if (reward < 1) return 0;
   SetResData(EmRes::LogOutTime, 0);
