@@ -9,10 +9,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "game/battle/actors/body_assembly.h"
-#include "game/core/pools/object_pool_util.h"
 #include "game/core/profile/module_manager.h"
 #include "game/views/actor_parts.h"
-#include "game/views/entity_link_view.h"
 #include "support/game/playtest.h"
 
 namespace tarsk {
@@ -67,13 +65,7 @@ GameEntity& SpawnRival(Playtest& game, int configId) {
 
 // A real blade ball, laid where the fighter stands.
 void TakeBladeBall(Playtest& game, const GameEntity& fighter) {
-  const ItemsConfig& item = *Config().ItemConfigMap.Find(static_cast<int>(AllItemsEnum::Melee));
-  SceneObject& ball = *ObjectPoolUtil::GetPooledObject(item.prefabAddress, item.prefabName);
-  GameEntity& entity = World().game().CreateEntity();
-  ball.Get<EntityLinkView>()->Link(World(), entity);
-  entity.AddProp(item, &ball, 0);
-  World().game().propCollector().propmap[AllItemsEnum::Melee].emplace_back(&ball);
-  ball.SetPosition(fighter.actor().gameObject->position());
+  LayBladeBall(fighter.actor().gameObject->position());
   game.Step(2);
 }
 

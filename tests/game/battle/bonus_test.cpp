@@ -6,10 +6,8 @@
 #include "game/battle/actors/body_assembly.h"
 #include "game/battle/bonuses/power_ball_view.h"
 #include "game/core/loading/assets_util.h"
-#include "game/core/pools/object_pool_util.h"
 #include "game/views/actor_view.h"
 #include "game/views/camera_control.h"
-#include "game/views/entity_link_view.h"
 #include "game/views/fan_show_ctrl.h"
 
 namespace tarsk {
@@ -71,18 +69,6 @@ TEST(PowerBall, OfHealthOnlyHealsWhileARolesRaisesTheMaximumToo) {
   EXPECT_EQ(HealthOf(player), Fight::kHealth + 3);
 }
 
-// A blade ball from its pool, laid at a spawn point as the match lays it.
-SceneObject& LayBall(const Vec3& spawnPoint) {
-  const ItemsConfig& item = *Config().ItemConfigMap.Find(static_cast<int>(AllItemsEnum::Melee));
-  SceneObject& ball = *ObjectPoolUtil::GetPooledObject(item.prefabAddress, item.prefabName);
-  GameEntity& entity = World().game().CreateEntity();
-  ball.Get<EntityLinkView>()->Link(World(), entity);
-  entity.AddProp(item, &ball, 0);
-  World().game().propCollector().propmap[AllItemsEnum::Melee].emplace_back(&ball);
-  ball.SetPosition(spawnPoint);
-  return ball;
-}
-
 // Where on the floor the ball seems to lie: under it as the camera sees it.
 Vec3 FloorUnder(const Vec3& drawn) {
   const Vec3 eye = Camera::Main()->object().position();
@@ -95,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(At, PowerBallRun, FrameRates());
 TEST_P(PowerBallRun, ARunnerWhoseFeetCrossTheBallAsDrawnTakesIt) {
   GameEntity& player = fight.player();
   const Vec3 spawnPoint{0, 0.8f, 0};
-  const SceneObject& look = *LayBall(spawnPoint).Find("Lean");
+  const SceneObject& look = *LayBladeBall(spawnPoint).Find("Lean");
   const Bounds& badge = look.Find("Badge")->Get<MeshRenderer>()->model->mesh->bounds();
   const float radius = std::max(badge.size.x, badge.size.y) / 2 * look.scale().x;
   PlaceActor(player, Flattened(spawnPoint));
@@ -111,7 +97,7 @@ TEST_P(PowerBallRun, ARunnerWhoseFeetCrossTheBallAsDrawnTakesIt) {
       const Vec3 side{way.y, 0, -way.x};
       PlaceActor(player, seen - along * (run / 2) + side * across);
       fight.Step();
-      const SceneObject& ball = LayBall(spawnPoint);
+      const SceneObject& ball = LayBladeBall(spawnPoint);
       fight.Steer(way);
       fight.Wait(run / MoveSpeed(player));
       fight.Lift();

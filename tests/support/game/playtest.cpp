@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/base/files.h"
+#include "game/core/lookups.h"
+#include "game/core/pools/object_pool_util.h"
 #include "game/core/profile/module_manager.h"
+#include "game/views/entity_link_view.h"
 
 namespace tarsk {
 namespace {
@@ -90,6 +93,17 @@ std::vector<std::string> Playtest::Errors() const {
   std::vector<std::string> errors = log.errors;
   std::erase_if(errors, [](const std::string& line) { return line.starts_with("event dispatch"); });
   return errors;
+}
+
+SceneObject& LayBladeBall(const Vec3& place) {
+  const ItemsConfig& item = *Config().ItemConfigMap.Find(static_cast<int>(AllItemsEnum::Melee));
+  SceneObject& ball = *ObjectPoolUtil::GetPooledObject(item.prefabAddress, item.prefabName);
+  GameEntity& entity = World().game().CreateEntity();
+  ball.Get<EntityLinkView>()->Link(World(), entity);
+  entity.AddProp(item, &ball, 0);
+  World().game().propCollector().propmap[AllItemsEnum::Melee].emplace_back(&ball);
+  ball.SetPosition(place);
+  return ball;
 }
 
 }  // namespace tarsk

@@ -93,4 +93,7 @@ class Playtest {
   std::optional<Game> game_;
 };
 
+// A real blade ball from its pool, laid at `place` as the match lays one.
+SceneObject& LayBladeBall(const Vec3& place);
+
 }  // namespace tarsk
