@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/assets/picture_header.h"
+#include "engine/base/bytes.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 
@@ -51,17 +52,11 @@ bool Fits(size_t offset, size_t length, size_t room) {
   return offset <= room && length <= room - offset;
 }
 
-uint32_t WordAt(std::string_view bytes, size_t offset) {
-  uint32_t word = 0;
-  std::memcpy(&word, &bytes[offset], sizeof word);
-  return word;
-}
-
 // The parser trusts the last chunk's length a little too far, and would read past the end.
 bool ChunksFillFile(std::string_view bytes) {
   size_t offset = kFileHeader;
   while (Fits(offset, kChunkHeader, bytes.size())) {
-    offset += kChunkHeader + WordAt(bytes, offset);
+    offset += kChunkHeader + LittleEndianAt(bytes, offset);
   }
   return offset == bytes.size();
 }
@@ -69,7 +64,7 @@ bool ChunksFillFile(std::string_view bytes) {
 // The JSON chunk comes first; a file of no chunks has none.
 std::string_view JsonChunk(std::string_view bytes) {
   if (!Fits(kFileHeader, kChunkHeader, bytes.size())) return {};
-  return bytes.substr(kFileHeader + kChunkHeader, WordAt(bytes, kFileHeader));
+  return bytes.substr(kFileHeader + kChunkHeader, LittleEndianAt(bytes, kFileHeader));
 }
 
 // Where the JSON first opens more arrays and objects within each other than a model may, or
@@ -101,11 +96,11 @@ size_t TooDeepAt(std::string_view json) {
 std::optional<std::string> LayoutProblem(std::string_view bytes) {
   if (!bytes.starts_with(kMagic)) return "is no binary glTF file";
   if (bytes.size() < kFileHeader) return "is not a whole model: it is shorter than its header";
-  if (const uint32_t version = WordAt(bytes, kVersionInHeader); version != kVersion) {
+  if (const uint32_t version = LittleEndianAt(bytes, kVersionInHeader); version != kVersion) {
     return fmt::format("is binary glTF of version {}, and only version {} is read", version,
                        kVersion);
   }
-  if (const uint32_t length = WordAt(bytes, kLengthInHeader); length != bytes.size()) {
+  if (const uint32_t length = LittleEndianAt(bytes, kLengthInHeader); length != bytes.size()) {
     return fmt::format(
         "is not a whole model: its header gives its length as {} bytes, but it has {}", length,
         bytes.size());

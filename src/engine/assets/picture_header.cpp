@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/bytes.h"
 #include "engine/base/error.h"
 
 namespace engine {
@@ -17,12 +18,6 @@ constexpr size_t kPngWidth = 16;
 constexpr size_t kPngHeight = 20;
 constexpr size_t kPngShortestFile = 45;
 constexpr size_t kPngEndChunkFromEnd = 8;
-
-float BigEndianAt(std::string_view bytes, size_t offset, size_t width = 4) {
-  uint32_t number = 0;
-  for (char byte : bytes.substr(offset, width)) number = number << 8 | static_cast<uint8_t>(byte);
-  return static_cast<float>(number);
-}
 
 // A frame header; the others, such as those of Huffman tables, share the range.
 bool IsJpegFrame(uint8_t marker) {
@@ -49,7 +44,7 @@ Vec2 SizeOfPng(std::string_view bytes, std::string_view file) {
       bytes.substr(bytes.size() - kPngEndChunkFromEnd, 4) != "IEND") {
     throw ContentError(file, "is not a whole PNG picture");
   }
-  return {BigEndianAt(bytes, kPngWidth), BigEndianAt(bytes, kPngHeight)};
+  return Vec2(BigEndianAt(bytes, kPngWidth), BigEndianAt(bytes, kPngHeight));
 }
 
 // The segments after the start are walked until a frame header gives the size.
@@ -61,9 +56,10 @@ Vec2 SizeOfJpeg(std::string_view bytes, std::string_view file) {
   size_t at = 2;
   while (IsJpeg(bytes) && at + kSegmentHeader <= bytes.size() && bytes[at] == '\xFF') {
     if (IsJpegFrame(static_cast<uint8_t>(bytes[at + 1])) && at + kFrameHeader <= bytes.size()) {
-      return {BigEndianAt(bytes, at + kFrameWidth, 2), BigEndianAt(bytes, at + kFrameHeight, 2)};
+      return Vec2(BigEndianAt(bytes, at + kFrameWidth, 2),
+                  BigEndianAt(bytes, at + kFrameHeight, 2));
     }
-    at += 2 + static_cast<size_t>(BigEndianAt(bytes, at + 2, 2));
+    at += 2 + BigEndianAt(bytes, at + 2, 2);
   }
   throw ContentError(file, "is not a whole JPEG picture");
 }

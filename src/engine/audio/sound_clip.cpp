@@ -1,6 +1,7 @@
 #include "engine/audio/sound_clip.h"
 
 #include "engine/assets/content_library.h"
+#include "engine/base/bytes.h"
 
 namespace engine {
 namespace {
@@ -11,15 +12,9 @@ constexpr size_t kFormatSize = 16;
 constexpr size_t kByteRateOffset = 8;
 constexpr uint32_t kUncompressed = 1;
 
-uint32_t LittleEndian(std::string_view bytes) {
-  uint32_t value = 0;
-  for (size_t i = bytes.size(); i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[i]);
-  return value;
-}
-
 std::string_view FindChunk(std::string_view wave, std::string_view name, const std::string& file) {
   for (size_t at = kFileHeaderSize; at + kChunkHeaderSize <= wave.size();) {
-    const size_t size = LittleEndian(wave.substr(at + 4, 4));
+    const size_t size = LittleEndianAt(wave, at + 4);
     const std::string_view body = wave.substr(at + kChunkHeaderSize, size);
     if (body.size() < size) break;
     if (wave.substr(at, 4) == name) return body;
@@ -36,10 +31,10 @@ SoundClip::SoundClip(std::string bytes, const std::string& file) : bytes_(std::m
     throw ContentError(file, "is not a WAV file");
   }
   const std::string_view format = FindChunk(wave, "fmt ", file);
-  if (format.size() < kFormatSize || LittleEndian(format.substr(0, 2)) != kUncompressed) {
+  if (format.size() < kFormatSize || LittleEndianAt(format, 0, 2) != kUncompressed) {
     throw ContentError(file, "does not hold uncompressed samples");
   }
-  const uint32_t byteRate = LittleEndian(format.substr(kByteRateOffset, 4));
+  const uint32_t byteRate = LittleEndianAt(format, kByteRateOffset);
   const size_t sampleBytes = FindChunk(wave, "data", file).size();
   if (byteRate == 0 || sampleBytes == 0) throw ContentError(file, "holds no sound");
   seconds_ = static_cast<float>(sampleBytes) / static_cast<float>(byteRate);

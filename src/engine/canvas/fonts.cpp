@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/assets/content_library.h"
+#include "engine/base/bytes.h"
 #include "engine/base/services.h"
 #include "engine/canvas/distance_field.h"
 #include "engine/canvas/unicode.h"
@@ -28,24 +29,17 @@ std::vector<uint8_t> WithMargin(const FT_Bitmap& ink, glm::ivec2 size) {
   return coverage;
 }
 
-uint32_t BigEndian(std::string_view bytes, size_t at, size_t size) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < size; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-  return value;
-}
-
 // A single font's table directory: a count at byte 4, then records of 16 bytes from byte 12, each
 // with the table's offset and length at bytes 8 and 12.
 bool TablesLieWithin(std::string_view bytes) {
   constexpr size_t kDirectory = 12;
   constexpr size_t kRecord = 16;
   if (bytes.size() < kDirectory) return false;
-  const size_t count = BigEndian(bytes, 4, 2);
+  const size_t count = BigEndianAt(bytes, 4, 2);
   if (bytes.size() < kDirectory + count * kRecord) return false;
   for (size_t i = 0; i < count; ++i) {
     const size_t record = kDirectory + i * kRecord;
-    const uint64_t end =
-        uint64_t{BigEndian(bytes, record + 8, 4)} + BigEndian(bytes, record + 12, 4);
+    const uint64_t end = uint64_t{BigEndianAt(bytes, record + 8)} + BigEndianAt(bytes, record + 12);
     if (end > bytes.size()) return false;
   }
   return true;
