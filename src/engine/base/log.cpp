@@ -3,7 +3,10 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <set>
 #include <utility>
+
+#include "engine/base/services.h"
 
 namespace engine {
 namespace {
@@ -16,7 +19,15 @@ spdlog::logger MakeConsole() {
   return console;
 }
 
+struct Reports {
+  std::set<std::string> seen;
+};
+
 }  // namespace
+
+bool IsFirstReport(const std::string& report) {
+  return LazyService<Reports>().seen.insert(report).second;
+}
 
 void WriteLog(LogLevel level, std::string_view text) {
   if (capture) return (*capture)(level, text);

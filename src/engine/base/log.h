@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/error.h"
@@ -29,6 +30,10 @@ template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::kError, fmt::format(format, std::forward<Args>(args)...));
 }
+
+// Whether this game has not asked about `report` before: for a fault that every use would meet
+// again, so that it is logged once however often it is met.
+bool IsFirstReport(const std::string& report);
 
 // Runs one callback of many: what it throws is logged, so that the others still have their turn.
 // A FatalError goes on to the host.

@@ -1,8 +1,6 @@
 #include "game/battle/actors/body_assembly.h"
 #include "engine/scene/scene.h"
 
-#include <set>
-
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/navigation/navigation.h"
@@ -24,11 +22,6 @@ namespace {
 constexpr std::string_view kFanAddress = "Assets/CustomResources/Prefab/Fan.prefab";
 constexpr Vec3 kFanPosition{0, -1, 0.5f};
 constexpr float kFloatingTextDelay = 0.3f;
-
-// Each is reported once a game, however often its actors are made.
-struct ConfigsWithoutFan {
-  std::set<int> ids;
-};
 
 SceneObject* FillEmptyHand(ActorView& body, EmRes selection) {
   const BuyCostConfig* item = SelectedItem(selection);
@@ -133,9 +126,10 @@ void AttachFan(const GameEntity& actor, ActorView& body) {
   if (!body.fanShowCtrl) {
     SceneObject* fan = ObjectPoolUtil::GetPooledObject(kFanAddress);
     if (!fan) {
-      const int id = actor.actor().actorConfig->id;
-      if (!LazyService<ConfigsWithoutFan>().ids.insert(id).second) return;
-      return LogError("actor configuration {}: no fan comes from {}", id, kFanAddress);
+      const std::string problem = fmt::format("actor configuration {}: no fan comes from {}",
+                                              actor.actor().actorConfig->id, kFanAddress);
+      if (IsFirstReport(problem)) LogError("{}", problem);
+      return;
     }
     fan->SetParent(body.effectPosition.get(), false);
     fan->SetLocalPosition(kFanPosition);

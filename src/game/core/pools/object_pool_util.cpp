@@ -1,27 +1,18 @@
 #include "game/core/pools/object_pool_util.h"
 
-#include <set>
 #include <string>
 
 #include "engine/assets/pool_manager.h"
+#include "engine/base/log.h"
 #include "game/core/debug_helper.h"
 #include "game/core/lookups.h"
 
 namespace tarsk {
-namespace {
-
-// The addresses asked for without a pool, each of which is reported once a game.
-struct UnknownPools {
-  std::set<std::string, std::less<>> addresses;
-};
-
-}  // namespace
 
 SceneObject* ObjectPoolUtil::GetPooledObject(std::string_view address, std::string_view name) {
   if (ObjectPool* pool = Service<PoolManager>().Find(address)) return pool->Spawn(name);
-  if (LazyService<UnknownPools>().addresses.emplace(address).second) {
-    DebugHelper::LogWarn("No pool named :" + std::string(address));
-  }
+  const std::string warning = "No pool named :" + std::string(address);
+  if (IsFirstReport(warning)) DebugHelper::LogWarn(warning);
   return nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "game/views/floating_text/shoot_text_pro_controller.h"
 
-#include <set>
-
 #include "engine/assets/content_library.h"
 #include "engine/assets/template.h"
 #include "engine/base/clock.h"
@@ -13,11 +11,6 @@
 
 namespace tarsk {
 namespace {
-
-// Why floating-text templates could not be read in this game.
-struct UnreadableTexts {
-  std::set<std::string> reasons;
-};
 
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kSigns = "+-";
@@ -113,9 +106,7 @@ void ShootTextProController::OnStart() {
     try {
       return Service<ContentLibrary>().LoadResource(path);
     } catch (const ContentError& error) {
-      if (LazyService<UnreadableTexts>().reasons.insert(error.what()).second) {
-        LogError("{}", error.what());
-      }
+      if (IsFirstReport(error.what())) LogError("{}", error.what());
       return nullptr;
     }
   };
